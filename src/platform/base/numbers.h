@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace dustwell {
+
+/// Rounds to a whole number, halves to the even neighbour: 599.5 and 600.5 both give 600.
+float RoundHalfEven(float value);
+
+/// The "F0" form: no decimals, halves away from zero, never "-0".
+std::string FormatF0(float value);
+
+/// The general form: at most 7 significant digits and no trailing zeros, never "-0".
+std::string FormatGeneral(float value);
+
+}  // namespace dustwell

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "platform/base/random.h"
+#include "platform/engine/host.h"
+#include "platform/engine/pointer_router.h"
+#include "platform/scene/painter.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/data_folder.h"
+#include "platform/text/typesetter.h"
+
+namespace dustwell {
+
+/// Real seconds per logic step.
+inline constexpr float kStepSeconds = 1.0f / 60;
+
+struct SceneDef {
+  std::string name;
+  std::function<void(Scene&)> build;
+};
+
+/// A scene being loaded behind the running one.
+struct SceneLoad {
+  static constexpr float kReady = 0.9f;
+
+  float progress = 0;  ///< Rises to exactly `kReady`, and stays there until the scene is allowed to take over.
+  bool allowActivation = true;
+  bool done = false;
+};
+
+struct EngineDef {
+  std::filesystem::path dataFolder;
+  std::uint64_t seed = 1;
+  Vec2 viewport{1280, 720};  ///< Pixels.
+};
+
+/// Runs one scene at a time in fixed steps, and is how its components reach the device. A back end feeds it input,
+/// calls `Step` sixty times a second and lends it a painter.
+class Engine {
+ public:
+  Engine(Host& host, const EngineDef& def);
+  ~Engine();
+
+  Random random;
+  Typesetter typesetter;
+  /// Game seconds per real second. It outlives scene changes.
+  float timeScale = 1;
+
+  Host& host() const { return host_; }
+  const DataFolder& dataFolder() const { return dataFolder_; }
+  const Input& input() const { return pointer_.input(); }
+  bool PointerOverUi();
+  /// Real seconds of steps run so far, for animation.
+  float clock() const { return static_cast<float>(steps_) * kStepSeconds; }
+
+  /// Scenes are numbered from 0 in the order they are added.
+  void AddScene(SceneDef def);
+  /// Changes scene at the end of this step, or of the next one when called between steps.
+  void LoadScene(int index);
+  void LoadScene(std::string_view name);
+  std::shared_ptr<SceneLoad> LoadSceneInBackground(int index);
+  Scene& scene() const { return *scene_; }
+  /// The number of the last scene to have run a step; -1 before that.
+  int sceneIndex() const { return sceneIndex_; }
+
+  /// Tells the player something, whatever the scene: queues the key of a text for the scene's notice bar.
+  void Notify(std::string_view textKey);
+  std::optional<std::string> TakeNotice();
+
+  // For back ends.
+
+  Vec2 viewport() const { return viewport_; }
+  void Resize(Vec2 pixels);
+  /// Input waits for the next step.
+  void Send(const PointerEvent& event) { pointer_.Send(event); }
+  void Scroll(float notches) { pointer_.Scroll(notches); }
+  /// Runs one logic step, and draws it when given a painter.
+  void Step(Painter* painter = nullptr);
+  void Draw(Painter& painter);
+
+ private:
+  void AdvanceBackgroundLoad();
+  void ChangeScene();
+
+  Host& host_;
+  DataFolder dataFolder_;
+  Vec2 viewport_;
+  PointerRouter pointer_;
+  std::uint64_t steps_ = 0;
+  std::deque<std::string> notices_;
+  std::vector<SceneDef> sceneDefs_;
+  int sceneIndex_ = -1;
+  int builtIndex_ = -1;
+  std::optional<int> requestedIndex_;
+  std::shared_ptr<SceneLoad> backgroundLoad_;
+  int backgroundIndex_ = 0;
+  std::unique_ptr<Scene> scene_;
+};
+
+}  // namespace dustwell

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/base/math.h"
+
+namespace dustwell {
+
+/// A full-screen pass over the world that makes it waver.
+struct HeatMaterial {
+  float magnitude = 0;  ///< "_Magnitude": the displacement as a share of the screen; 0 leaves the picture unchanged.
+};
+
+/// The orthographic view on a scene's world.
+struct Camera {
+  Vec2 position;
+  float orthographicSize = 5;  ///< Half the height of the view, in world units.
+  Vec2 viewport{1280, 720};    ///< Pixels; the engine keeps it up to date.
+  Color background{0, 0, 0, 1};
+  const HeatMaterial* effect = nullptr;
+
+  float PixelsPerUnit() const { return viewport.y / (2 * orthographicSize); }
+  Vec2 ScreenToWorld(Vec2 pixel) const { return position + (pixel - viewport / 2) * Vec2{1, -1} / PixelsPerUnit(); }
+  Vec2 WorldToScreen(Vec2 point) const { return viewport / 2 + (point - position) * Vec2{1, -1} * PixelsPerUnit(); }
+};
+
+}  // namespace dustwell

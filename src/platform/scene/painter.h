@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/base/math.h"
+
+namespace dustwell {
+
+struct TextBlock;
+
+/// Names a picture: a path under assets/art without ".svg" ("icons/water"), or the full path of a ".png" file.
+/// Empty for none.
+using Sprite = std::string;
+
+/// World art is drawn at this many SVG pixels to the world unit, around the SVG's origin.
+inline constexpr float kArtPixelsPerUnit = 100;
+
+enum class Blend { Normal, Add };
+
+enum class PictureFit {
+  Contain,  ///< Whole and centred, keeping its shape.
+  Cover,    ///< Filling the rectangle and cropped to it about its centre, keeping its shape.
+  Stretch,
+};
+
+struct SpritePose {
+  Vec2 origin;         ///< Where the art's origin lands.
+  Vec2 scale{1, 1};    ///< Screen pixels per art pixel. A negative x mirrors the picture.
+  float rotation = 0;  ///< Degrees counter-clockwise about the origin.
+  Color tint;
+  Blend blend = Blend::Normal;
+};
+
+struct BoxPaint {
+  Color fill = kTransparent;
+  Color border = kTransparent;
+  float borderWidth = 0;  ///< Lies inside the rectangle.
+  float radius = 0;
+};
+
+/// What a back end must be able to draw. All lengths are pixels, from the top left of the screen.
+class Painter {
+ public:
+  virtual ~Painter() = default;
+
+  /// Clears the frame. What is drawn until `EndWorld` wavers by up to about `shimmer` times the screen's size
+  /// (usually below 0.002; 0 for a still picture), moving with `seconds`.
+  virtual void BeginWorld(Color background, float shimmer, float seconds) = 0;
+  virtual void EndWorld() = 0;
+
+  virtual void DrawSprite(const Sprite& sprite, const SpritePose& pose) = 0;
+  virtual void DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint) = 0;
+  virtual void DrawBox(Rect area, const BoxPaint& paint) = 0;
+  /// Draws the block with its top left corner at `origin`, at `scale` pixels per canvas unit.
+  virtual void DrawText(const TextBlock& text, Vec2 origin, float scale, Color color) = 0;
+  /// Limits all drawing to the rectangle, or lifts the limit.
+  virtual void SetClip(std::optional<Rect> area) = 0;
+};
+
+}  // namespace dustwell

@@ -1,0 +1,100 @@
+#include "platform/sdl/main_loop.h"
+
+#include <utility>
+
+namespace dustwell {
+namespace {
+
+/// How long the first frame of a scene may wait for its art.
+constexpr std::chrono::milliseconds kLongestArtWait{400};
+
+}  // namespace
+
+MainLoop::MainLoop(SDL_Window* window, SdlPainter& painter, Speaker& speaker, Engine& engine)
+    : renderer_(SDL_GetRenderer(window)),
+      painter_(painter),
+      speaker_(speaker),
+      engine_(engine),
+      pointers_(window, engine) {}
+
+void MainLoop::Run() {
+  engine_.Resize(OutputSize(renderer_));
+  while (!closed_) inBackground_ ? AwaitEventInBackground() : RunFrame();
+}
+
+void MainLoop::RunFrame() {
+  const int steps = timer_.AwaitSteps();
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  if (inBackground_ || closed_) return;
+
+  for (int i = 1; i < steps; ++i) engine_.Step();
+  engine_.Step(&painter_);
+  speaker_.Follow(engine_.scene().audioSources());
+
+  // A new scene appears whole, not picture by picture.
+  if (std::exchange(shownScene_, engine_.sceneIndex()) != engine_.sceneIndex()) RedrawWithArt();
+  SDL_RenderPresent(renderer_);
+}
+
+void MainLoop::AwaitEventInBackground() {
+  SDL_Event event;
+  if (!SDL_WaitEvent(&event)) return;
+  Handle(event);
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED && shownScene_ >= 0) {
+    engine_.Draw(painter_);
+    SDL_RenderPresent(renderer_);
+  }
+}
+
+void MainLoop::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event.window.event);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetInBackground(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+    case SDL_MOUSEBUTTONDOWN:  // Not every desktop gives the focus back with a press.
+    case SDL_FINGERDOWN:
+      SetInBackground(false);
+      break;
+    default:
+      break;
+  }
+  if (!inBackground_) pointers_.Handle(event);
+}
+
+void MainLoop::HandleWindowEvent(Uint8 what) {
+  switch (what) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      return engine_.Resize(OutputSize(renderer_));
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return SetInBackground(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return SetInBackground(false);
+    default:
+      return;
+  }
+}
+
+void MainLoop::SetInBackground(bool inBackground) {
+  if (std::exchange(inBackground_, inBackground) == inBackground) return;
+  speaker_.SetPaused(inBackground);
+  pointers_.CancelHeld();
+  timer_.Restart();
+}
+
+void MainLoop::RedrawWithArt() {
+  painter_.art().Collect(kLongestArtWait);
+  engine_.Draw(painter_);
+  timer_.Restart();
+}
+
+}  // namespace dustwell

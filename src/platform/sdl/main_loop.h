@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/sdl/pointer_feed.h"
+#include "platform/sdl/sdl_painter.h"
+#include "platform/sdl/speaker.h"
+#include "platform/sdl/step_timer.h"
+
+namespace dustwell {
+
+/// Runs an engine in a window: events in, steps at a steady rate, frames and sound out.
+class MainLoop {
+ public:
+  MainLoop(SDL_Window* window, SdlPainter& painter, Speaker& speaker, Engine& engine);
+
+  /// Returns when the window is closed.
+  void Run();
+
+ private:
+  void RunFrame();
+  void AwaitEventInBackground();
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(Uint8 what);
+  void SetInBackground(bool inBackground);
+  void RedrawWithArt();
+
+  SDL_Renderer* renderer_;
+  SdlPainter& painter_;
+  Speaker& speaker_;
+  Engine& engine_;
+  PointerFeed pointers_;
+  StepTimer timer_;
+  int shownScene_ = -1;
+  bool inBackground_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace dustwell

@@ -1,0 +1,73 @@
+#include "platform/sdl/offscreen.h"
+
+#include <stdexcept>
+
+#include "platform/engine/engine.h"
+#include "platform/sdl/sdl_painter.h"
+
+namespace dustwell {
+namespace {
+
+/// A renderer that shows nothing. Frames go to a texture, so what it is attached to is a single pixel.
+class HiddenRenderer {
+ public:
+  HiddenRenderer() {
+    if (video_.running()) window_.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN));
+    if (window_) renderer_ = CreateRenderer(window_.get(), SDL_RENDERER_ACCELERATED);
+    if (renderer_) return;
+
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (!renderer_) throw std::runtime_error(std::string("Can't draw off screen: ") + SDL_GetError());
+  }
+
+  SDL_Renderer* get() const { return renderer_.get(); }
+
+ private:
+  Subsystem video_{SDL_INIT_VIDEO};
+  Owned<SDL_Window> window_;
+  Owned<SDL_Surface> surface_;
+  Owned<SDL_Renderer> renderer_;
+};
+
+}  // namespace
+
+struct Offscreen::State {
+  explicit State(const std::filesystem::path& assets) : painter(renderer.get(), assets) {
+    painter.art().patient = true;
+  }
+
+  HiddenRenderer renderer;
+  RenderTarget frame{renderer.get()};
+  SdlPainter painter;
+};
+
+Offscreen::Offscreen(std::filesystem::path assets) : assets_(std::move(assets)) {}
+Offscreen::~Offscreen() = default;
+
+void Offscreen::Draw(Engine& engine) {
+  State& state = Started();
+  if (!state.frame.Begin(engine.viewport())) return;
+  engine.Draw(state.painter);
+
+  // Reading a pixel back is the only way to have SDL wait for the drawing.
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_Color pixel;
+  SDL_RenderReadPixels(state.renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  state.frame.End();
+}
+
+bool Offscreen::SaveScreenshot(Engine& engine, const std::filesystem::path& file) {
+  return Started().painter.SaveScreenshot(engine, file);
+}
+
+Offscreen::State& Offscreen::Started() {
+  if (!state_) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");  // The environment variable overrides it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");   // Nothing here would read the quit event.
+    state_ = std::make_unique<State>(assets_);
+  }
+  return *state_;
+}
+
+}  // namespace dustwell

@@ -1,0 +1,73 @@
+#include "platform/sdl/rendering.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace dustwell {
+
+SDL_Rect SnapToPixels(Rect area) {
+  const int left = RoundToPixel(area.origin.x);
+  const int top = RoundToPixel(area.origin.y);
+  return {left, top, RoundToPixel(area.End().x) - left, RoundToPixel(area.End().y) - top};
+}
+
+SDL_Color ToBytes(Color color) {
+  const auto byte = [](float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Owned<SDL_Renderer> CreateRenderer(SDL_Window* window, Uint32 flags) {
+  // Of the drivers it is the quickest without a GPU. Naming a driver switches batching off unless that is asked for.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  return Owned<SDL_Renderer>(SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_TARGETTEXTURE));
+}
+
+Vec2 OutputSize(SDL_Renderer* renderer) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  return ToVec2(width, height);
+}
+
+Owned<SDL_Texture> CreateMask(SDL_Renderer* renderer, int width, std::span<const std::uint8_t> coverage) {
+  if (coverage.empty()) return nullptr;
+  std::vector<SDL_Color> pixels(coverage.size());
+  std::ranges::transform(coverage, pixels.begin(), [](Uint8 alpha) { return SDL_Color{255, 255, 255, alpha}; });
+
+  const int height = static_cast<int>(coverage.size()) / width;
+  Owned<SDL_Texture> mask(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+  SDL_UpdateTexture(mask.get(), nullptr, pixels.data(), width * static_cast<int>(sizeof(SDL_Color)));
+  SDL_SetTextureBlendMode(mask.get(), SDL_BLENDMODE_BLEND);
+  return mask;
+}
+
+void Tint(SDL_Texture* texture, Color color) {
+  const SDL_Color bytes = ToBytes(color);
+  SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
+  SDL_SetTextureAlphaMod(texture, bytes.a);
+}
+
+bool RenderTarget::Begin(Vec2 size) {
+  if (!texture_ || size != size_) {
+    size_ = size;
+    texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, RoundToPixel(size.x),
+                                     RoundToPixel(size.y)));
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+  }
+  previous_ = SDL_GetRenderTarget(renderer_);
+  return texture_ && SDL_SetRenderTarget(renderer_, texture_.get()) == 0;
+}
+
+bool RenderTarget::SavePng(const std::filesystem::path& file) const {
+  const Owned<SDL_Surface> image(
+      SDL_CreateRGBSurfaceWithFormat(0, RoundToPixel(size_.x), RoundToPixel(size_.y), 24, SDL_PIXELFORMAT_RGB24));
+  return image && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, image->pixels, image->pitch) == 0 &&
+         IMG_SavePNG(image.get(), file.string().c_str()) == 0;
+}
+
+}  // namespace dustwell

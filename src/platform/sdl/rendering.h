@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "platform/base/math.h"
+#include "platform/sdl/handles.h"
+
+namespace dustwell {
+
+inline int RoundToPixel(float length) { return static_cast<int>(std::lround(length)); }
+inline Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+/// Rounds each edge, so that rectangles that touch still do.
+SDL_Rect SnapToPixels(Rect area);
+SDL_Color ToBytes(Color color);
+
+/// Null when the window can't have a renderer with those flags.
+Owned<SDL_Renderer> CreateRenderer(SDL_Window* window, Uint32 flags);
+/// Of the current target, in pixels.
+Vec2 OutputSize(SDL_Renderer* renderer);
+
+/// A white texture whose alpha is `coverage`, row by row, for drawing at its own size in any tint.
+Owned<SDL_Texture> CreateMask(SDL_Renderer* renderer, int width, std::span<const std::uint8_t> coverage);
+void Tint(SDL_Texture* texture, Color color);
+
+/// An opaque texture to draw into.
+class RenderTarget {
+ public:
+  explicit RenderTarget(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  /// Sends all drawing here until `End`. False when there can be no texture of that size.
+  bool Begin(Vec2 size);
+  void End() { SDL_SetRenderTarget(renderer_, previous_); }
+  /// Between `Begin` and `End`.
+  bool SavePng(const std::filesystem::path& file) const;
+
+  SDL_Texture* texture() const { return texture_.get(); }
+
+ private:
+  SDL_Renderer* renderer_;
+  Owned<SDL_Texture> texture_;
+  Vec2 size_;
+  SDL_Texture* previous_ = nullptr;
+};
+
+}  // namespace dustwell

@@ -1,0 +1,147 @@
+#include "platform/sdl/sdl_painter.h"
+
+#include <algorithm>
+
+#include "platform/base/log.h"
+#include "platform/engine/engine.h"
+
+namespace dustwell {
+namespace {
+
+/// Where a rectangle of art pixels lands before it is turned.
+Rect Place(Rect box, const SpritePose& pose) {
+  const Vec2 a = box.origin * pose.scale;
+  const Vec2 b = box.End() * pose.scale;
+  return {pose.origin + Vec2{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
+
+/// Holds the placed picture at any rotation.
+Rect Sweep(Rect placed, Vec2 pivot) {
+  const float reach = Distance(placed.Center(), pivot) + Length(placed.size) / 2;
+  return Rect::Around(pivot, Vec2{reach, reach} * 2);
+}
+
+SDL_RendererFlip Mirroring(Vec2 scale) {
+  return static_cast<SDL_RendererFlip>((scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0));
+}
+
+/// The whole width in pixels at which a picture of that shape fits the frame, or covers it.
+float FittedWidth(Vec2 shape, const SDL_Rect& frame, PictureFit fit) {
+  const auto width = static_cast<float>(frame.w);
+  const float widthAtFullHeight = static_cast<float>(frame.h) * shape.x / shape.y;
+  return fit == PictureFit::Contain ? std::min(width, std::round(widthAtFullHeight))
+                                    : std::max(width, std::ceil(widthAtFullHeight));
+}
+
+SDL_Rect Centered(Vec2 size, const SDL_Rect& frame) {
+  const int width = std::max(1, RoundToPixel(size.x));
+  const int height = std::max(1, RoundToPixel(size.y));
+  return {frame.x + (frame.w - width) / 2, frame.y + (frame.h - height) / 2, width, height};
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& assets)
+    : renderer_(renderer), art_(renderer, assets / "art"), boxes_(renderer), shimmer_(renderer) {}
+
+bool SdlPainter::SaveScreenshot(Engine& engine, const std::filesystem::path& file) {
+  RenderTarget target(renderer_);
+  bool saved = false;
+  if (target.Begin(engine.viewport())) {
+    const bool wasPatient = std::exchange(art_.patient, true);
+    engine.Draw(*this);
+    art_.patient = wasPatient;
+    saved = target.SavePng(file);
+    target.End();
+  }
+  if (!saved) LogError("Can't save the screenshot " + file.string() + ": " + SDL_GetError());
+  return saved;
+}
+
+void SdlPainter::BeginWorld(Color background, float shimmer, float seconds) {
+  art_.NextFrame();
+  boxes_.NextFrame();
+  texts_.NextFrame();
+
+  screen_.size = OutputSize(renderer_);
+  SetClip(std::nullopt);
+  shimmer_.Begin(screen_.size, shimmer, seconds);
+
+  const SDL_Color color = ToBytes(background);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlPainter::DrawSprite(const Sprite& sprite, const SpritePose& pose) {
+  Art* art = pose.tint.a > 0 ? art_.Find(sprite) : nullptr;
+  if (!art) return;
+  const Rect box = art->artwork->box;
+  const Rect bounds = Place(box, pose);
+  if (!InView(pose.rotation == 0 ? bounds : Sweep(bounds, pose.origin))) return;
+  const Raster* raster = art_.Get(*art, art->SteppedWidth(std::max(std::abs(pose.scale.x), std::abs(pose.scale.y))));
+  if (!raster) return;
+
+  const Rect placed = Place({box.origin, raster->textureSize * (box.size.x / static_cast<float>(raster->width))}, pose);
+  const SDL_FRect target{placed.origin.x, placed.origin.y, placed.size.x, placed.size.y};
+  const SDL_FPoint pivot{pose.origin.x - target.x, pose.origin.y - target.y};
+  SDL_Texture* texture = raster->texture.get();
+  Tint(texture, pose.tint);
+  SDL_SetTextureBlendMode(texture, pose.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -pose.rotation, &pivot, Mirroring(pose.scale));
+}
+
+void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint) {
+  Art* art = tint.a > 0 && InView(area) ? art_.Find(sprite) : nullptr;
+  if (!art) return;
+  const SDL_Rect frame = SnapToPixels(area);
+  const Vec2 shape = art->artwork->box.size;
+  const float width = FittedWidth(shape, frame, fit);
+  const SDL_Rect whole = fit == PictureFit::Stretch ? frame : Centered(shape * (width / shape.x), frame);
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&whole, &frame, &shown)) return;
+  const Raster* raster = art_.Get(*art, art->ExactWidth(width));
+  if (!raster) return;
+
+  const Vec2 texels = art->artwork->SizeAt(raster->width);
+  const Vec2 texelsPerPixel{std::round(texels.x) / static_cast<float>(whole.w),
+                            std::round(texels.y) / static_cast<float>(whole.h)};
+  const SDL_Rect source = SnapToPixels(
+      {ToVec2(shown.x - whole.x, shown.y - whole.y) * texelsPerPixel, ToVec2(shown.w, shown.h) * texelsPerPixel});
+  SDL_Texture* texture = raster->texture.get();
+  Tint(texture, tint);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(renderer_, texture, &source, &shown);
+}
+
+void SdlPainter::DrawBox(Rect area, const BoxPaint& paint) {
+  if (InView(area)) boxes_.Draw(area, paint);
+}
+
+void SdlPainter::DrawText(const TextBlock& text, Vec2 origin, float scale, Color color) {
+  if (color.a <= 0 || !InView({origin, text.size * scale})) return;
+  const DrawnText& drawn = texts_.Find({text.id, scale}, [&] {
+    const TextBitmap bitmap = typesetter_.Rasterize(text, scale);
+    return DrawnText{CreateMask(renderer_, bitmap.width, bitmap.coverage),
+                     {bitmap.offset, ToVec2(bitmap.width, bitmap.height)}};
+  });
+  if (!drawn.mask) return;
+
+  const Vec2 corner{std::round(origin.x), std::round(origin.y)};
+  const SDL_Rect target = SnapToPixels({corner + drawn.bounds.origin, drawn.bounds.size});
+  Tint(drawn.mask.get(), color);
+  SDL_RenderCopy(renderer_, drawn.mask.get(), nullptr, &target);
+}
+
+void SdlPainter::SetClip(std::optional<Rect> area) {
+  view_ = area.value_or(screen_);
+  const SDL_Rect clip = SnapToPixels(view_);
+  if (SDL_RectEmpty(&clip)) view_ = {};  // SDL takes an empty clip for no clip at all.
+  SDL_RenderSetClipRect(renderer_, area ? &clip : nullptr);
+}
+
+bool SdlPainter::InView(Rect area) const {
+  return std::max(area.origin.x, view_.origin.x) < std::min(area.End().x, view_.End().x) &&
+         std::max(area.origin.y, view_.origin.y) < std::min(area.End().y, view_.End().y);
+}
+
+}  // namespace dustwell

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/scene/painter.h"
+#include "platform/sdl/art_cache.h"
+#include "platform/sdl/box_brush.h"
+#include "platform/sdl/shimmer.h"
+#include "platform/text/typesetter.h"
+
+namespace dustwell {
+
+class Engine;
+
+/// Draws into the current target of an SDL renderer, which must outlive it.
+class SdlPainter final : public Painter {
+ public:
+  SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& assets);
+
+  ArtCache& art() { return art_; }
+  /// Draws the scene aside, with all its art at full sharpness, into a PNG file.
+  bool SaveScreenshot(Engine& engine, const std::filesystem::path& file);
+
+  void BeginWorld(Color background, float shimmer, float seconds) override;
+  void EndWorld() override { shimmer_.End(); }
+  void DrawSprite(const Sprite& sprite, const SpritePose& pose) override;
+  void DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint) override;
+  void DrawBox(Rect area, const BoxPaint& paint) override;
+  void DrawText(const TextBlock& text, Vec2 origin, float scale, Color color) override;
+  void SetClip(std::optional<Rect> area) override;
+
+ private:
+  struct DrawnText {
+    Owned<SDL_Texture> mask;
+    Rect bounds;  ///< From the block's top left.
+  };
+
+  bool InView(Rect area) const;
+
+  SDL_Renderer* renderer_;
+  Rect screen_;
+  Rect view_;  ///< The screen, or the clip.
+  ArtCache art_;
+  BoxBrush boxes_;
+  Shimmer shimmer_;
+  Typesetter typesetter_;
+  TextureCache<std::pair<std::uint64_t, float>, DrawnText> texts_;  ///< By block and scale.
+};
+
+}  // namespace dustwell

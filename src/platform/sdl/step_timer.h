@@ -1,0 +1,37 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/engine/engine.h"
+
+namespace dustwell {
+
+/// Keeps the logic steps in time with the wall clock.
+///
+/// Every frame gets at least one step, and a second only once a whole step has been lost. That leaves a full step of
+/// play, so the unevenness of a 60 Hz display never turns into skipped and doubled steps.
+class StepTimer {
+ public:
+  /// Sleeps until a step is due, and says how many to run.
+  int AwaitSteps() {
+    std::this_thread::sleep_until(due_);
+    const auto steps = 1 + (Clock::now() - due_) / kStep;
+    due_ += steps * kStep;
+    return static_cast<int>(std::min<Clock::rep>(steps, kMostStepsPerFrame));
+  }
+
+  /// Forgets the time that has passed.
+  void Restart() { due_ = Clock::now(); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  static constexpr auto kStep = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kStepSeconds));
+  static constexpr int kMostStepsPerFrame = 4;
+
+  Clock::time_point due_ = Clock::now();
+};
+
+}  // namespace dustwell

@@ -1,0 +1,93 @@
+#include "platform/sdl/window.h"
+
+#include <stdexcept>
+
+#include "platform/sdl/art_warmup.h"
+#include "platform/sdl/main_loop.h"
+
+namespace dustwell {
+namespace {
+
+constexpr SDL_Point kStartSize{1280, 720};
+constexpr SDL_Point kLeastSize{640, 480};
+constexpr int kIconWidth = 128;
+
+template <typename T>
+Owned<T> Require(Owned<T> made) {
+  if (!made) throw std::runtime_error(std::string("Can't open a window: ") + SDL_GetError());
+  return made;
+}
+
+/// With no display SDL settles for a driver that shows nothing, which will only do when it was asked for.
+bool HasDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const std::string_view name = driver;
+  return (wanted && *wanted) || (name != "offscreen" && name != "dummy" && name != "evdev");
+}
+
+Owned<SDL_Window> OpenWindow(const WindowDef& def) {
+  if (!HasDisplay()) {
+    throw std::runtime_error("There is no display to open a window on. Start the game from a graphical desktop.");
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_StopTextInput();
+
+  // It stays hidden until it has its renderer, which may have to make the window anew.
+  const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (def.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  return Require(Owned<SDL_Window>(SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                    kStartSize.x, kStartSize.y, flags)));
+}
+
+}  // namespace
+
+struct Window::State {
+  explicit State(const WindowDef& def)
+      : window(OpenWindow(def)),
+        renderer(Require(CreateRenderer(window.get(), SDL_RENDERER_PRESENTVSYNC))),
+        painter(renderer.get(), def.assets),
+        speaker(def.assets / "sound") {}
+
+  Subsystem video{SDL_INIT_VIDEO};
+  Owned<SDL_Window> window;
+  Owned<SDL_Renderer> renderer;
+  SdlPainter painter;
+  ArtWarmup warmup{painter.art()};
+  Speaker speaker;
+};
+
+Window::Window(const WindowDef& def) : state_(std::make_unique<State>(def)) {
+  SDL_Window* window = state_->window.get();
+  SDL_SetWindowMinimumSize(window, kLeastSize.x, kLeastSize.y);
+  if (const Art* icon = state_->painter.art().Find("title/app_icon")) {
+    SDL_SetWindowIcon(window, icon->artwork->Rasterize(kIconWidth).get());
+  }
+  SDL_ShowWindow(window);
+}
+
+Window::~Window() = default;
+
+Vec2 Window::Size() const { return OutputSize(state_->renderer.get()); }
+
+void Window::Run(Engine& engine) { MainLoop(state_->window.get(), state_->painter, state_->speaker, engine).Run(); }
+
+std::string Window::Language() const {
+  const Owned<SDL_Locale> locales(SDL_GetPreferredLocales());
+  if (!locales || !locales->language) return "";
+  const std::string language = locales->language;
+  return language == "C" || language == "POSIX" ? "" : language;
+}
+
+bool Window::OpenLink(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+bool Window::SaveScreenshot(Engine& engine, const std::filesystem::path& file) {
+  return state_->painter.SaveScreenshot(engine, file);
+}
+
+float Window::PrepareArt() { return state_->warmup.Advance(Size().y); }
+
+}  // namespace dustwell

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/base/math.h"
+#include "platform/engine/host.h"
+
+namespace dustwell {
+
+struct WindowDef {
+  std::string title;
+  std::filesystem::path assets;
+  bool fullscreen = false;
+};
+
+/// The back end that players meet: a resizable window with sound, mouse and touch.
+class Window final : public Host {
+ public:
+  /// Throws `std::runtime_error` when there is no display.
+  explicit Window(const WindowDef& def);
+  ~Window() override;
+
+  /// In pixels.
+  Vec2 Size() const;
+  /// Returns when the window is closed.
+  void Run(Engine& engine);
+
+  std::string Language() const override;
+  bool OpenLink(const std::string& url) override;
+  bool SaveScreenshot(Engine& engine, const std::filesystem::path& file) override;
+  float PrepareArt() override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace dustwell

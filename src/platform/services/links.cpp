@@ -1,0 +1,15 @@
+#include "platform/services/links.h"
+
+#include "platform/engine/engine.h"
+
+namespace dustwell {
+
+void OpenLink(Engine& engine, const std::string& url) {
+  if (url.empty()) {
+    engine.Notify("notice.no_link");
+  } else if (!engine.host().OpenLink(url)) {
+    engine.Notify("notice.link_failed");
+  }
+}
+
+}  // namespace dustwell

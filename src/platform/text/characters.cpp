@@ -1,0 +1,105 @@
+#include "platform/text/characters.h"
+
+#include <fribidi.h>
+#include <hb.h>
+#include <linebreak.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace dustwell {
+namespace {
+
+constexpr std::u32string_view kSigns = U"+-−±×";
+constexpr std::u32string_view kUnits = U"%°";
+constexpr std::u32string_view kSeparators[] = {U".", U",", U":", U"/", U" / ", U"-", U"–"};
+
+struct Span {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
+bool IsDigitAt(std::u32string_view text, std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; }
+bool IsOneOf(std::u32string_view set, char32_t character) { return set.find(character) != set.npos; }
+
+/// The length of the separator at `i` if a digit follows it, else 0.
+std::size_t SeparatorAt(std::u32string_view text, std::size_t i) {
+  for (const std::u32string_view separator : kSeparators) {
+    if (text.substr(i).starts_with(separator) && IsDigitAt(text, i + separator.size())) return separator.size();
+  }
+  return 0;
+}
+
+std::vector<Span> FindNumbers(std::u32string_view text) {
+  std::vector<Span> numbers;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsDigitAt(text, i)) continue;
+    const std::size_t begin = i > 0 && IsOneOf(kSigns, text[i - 1]) ? i - 1 : i;
+    while (IsDigitAt(text, i)) i += 1 + SeparatorAt(text, i + 1);
+    const bool hasUnit = i < text.size() && IsOneOf(kUnits, text[i]);
+    numbers.push_back({begin, hasUnit ? i + 1 : i});
+  }
+  return numbers;
+}
+
+void FindLevels(const std::vector<std::uint32_t>& text, const std::vector<Span>& numbers, ParagraphRules& rules) {
+  const auto length = static_cast<FriBidiStrIndex>(text.size());
+  std::vector<FriBidiCharType> types(text.size());
+  fribidi_get_bidi_types(text.data(), length, types.data());
+  for (const Span number : numbers) {
+    std::fill(types.begin() + number.begin, types.begin() + number.end, FRIBIDI_TYPE_EN);
+  }
+  std::vector<FriBidiBracketType> brackets(text.size());
+  fribidi_get_bracket_types(text.data(), length, types.data(), brackets.data());
+
+  FriBidiParType direction = rules.rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_ON;
+  rules.levels.resize(text.size());
+  if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, rules.levels.data())) {
+    rules.rightToLeft = FRIBIDI_IS_RTL(direction);
+  }
+}
+
+std::vector<bool> FindLineStarts(const std::vector<std::uint32_t>& text, const std::vector<Span>& numbers,
+                                 const std::string& language) {
+  static std::once_flag initialized;
+  std::call_once(initialized, init_linebreak);
+
+  std::vector<char> breakAfter(text.size());
+  set_linebreaks_utf32(text.data(), text.size(), language.c_str(), breakAfter.data());
+  std::vector<bool> starts(text.size());
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    starts[i] = breakAfter[i - 1] == LINEBREAK_ALLOWBREAK || breakAfter[i - 1] == LINEBREAK_MUSTBREAK;
+  }
+  for (const Span number : numbers) std::fill(starts.begin() + number.begin + 1, starts.begin() + number.end, false);
+  return starts;
+}
+
+}  // namespace
+
+std::u32string DecodeText(std::string_view utf8) {
+  hb_buffer_t* buffer = hb_buffer_create();
+  hb_buffer_add_utf8(buffer, utf8.data(), static_cast<int>(utf8.size()), 0, -1);
+  unsigned count = 0;
+  const hb_glyph_info_t* decoded = hb_buffer_get_glyph_infos(buffer, &count);
+
+  std::u32string text;
+  for (unsigned i = 0; i < count; ++i) {
+    const char32_t character = decoded[i].codepoint == '\t' ? ' ' : decoded[i].codepoint;
+    if (character >= ' ' || character == '\n') text += character;
+  }
+  hb_buffer_destroy(buffer);
+  return text;
+}
+
+ParagraphRules AnalyzeParagraph(std::u32string_view text, bool forceRightToLeft, const std::string& language) {
+  ParagraphRules rules{.rightToLeft = forceRightToLeft};
+  if (text.empty()) return rules;
+
+  const std::vector<std::uint32_t> codes(text.begin(), text.end());
+  const std::vector<Span> numbers = FindNumbers(text);
+  FindLevels(codes, numbers, rules);
+  rules.mayStartLine = FindLineStarts(codes, numbers, language);
+  return rules;
+}
+
+}  // namespace dustwell

@@ -1,0 +1,143 @@
+#include "platform/text/wrapping.h"
+
+#include <algorithm>
+#include <span>
+
+namespace dustwell {
+namespace {
+
+/// Canvas units by which a line may be too wide: layout loses a little to rounding when it hands a width back.
+constexpr float kSlack = 0.01f;
+
+using Glyphs = std::span<const ShapedGlyph>;
+
+struct Line {
+  Glyphs glyphs;  ///< Without trailing spaces.
+  float width = 0;
+  bool rightToLeft = false;
+};
+
+float WidestLetter(const ShapedText& text) {
+  float widest = 0;
+  for (const ShapedParagraph& paragraph : text.paragraphs) {
+    float width = 0;
+    for (const ShapedGlyph& glyph : paragraph.glyphs) {
+      width = (glyph.startsLetter ? 0 : width) + glyph.advance;
+      if (!glyph.space) widest = std::max(widest, width);
+    }
+  }
+  return widest;
+}
+
+/// Fills each line with as many words as fit, and notes which other widths would have decided the same.
+class LineBreaker {
+ public:
+  LineBreaker(const ShapedText& text, const TextFormat& format)
+      : size_(format.size), maxWidth_(format.maxWidth), narrowest_(WidestLetter(text) * format.size) {}
+
+  bool brokeWord() const { return brokeWord_; }
+  WidthRange widths() const { return widths_; }
+
+  /// Removes a line from the start of `rest`.
+  Line Take(Glyphs& rest) {
+    Glyphs glyphs = rest.first(CountFitting(rest));
+    rest = rest.subspan(glyphs.size());
+    while (!glyphs.empty() && glyphs.back().space) glyphs = glyphs.first(glyphs.size() - 1);
+    float ems = 0;
+    for (const ShapedGlyph& glyph : glyphs) ems += glyph.advance;
+    return {.glyphs = glyphs, .width = ems * size_};
+  }
+
+ private:
+  std::size_t CountFitting(Glyphs glyphs) {
+    std::size_t wordStart = 0;
+    std::size_t letterStart = 0;
+    float ems = 0;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+      if (glyphs[i].startsWord) wordStart = i;
+      if (glyphs[i].startsLetter) letterStart = i;
+      ems += glyphs[i].advance;
+      if (glyphs[i].space || letterStart == 0 || Fits(ems * size_)) continue;
+      if (wordStart > 0) return wordStart;
+      brokeWord_ = true;
+      return letterStart;
+    }
+    return glyphs.size();
+  }
+
+  bool Fits(float width) {
+    // No block is narrower than its widest letter, so every line may have that much.
+    if (width <= narrowest_ + kSlack) return true;
+    const float needed = width - kSlack;
+    if (needed > maxWidth_) {
+      widths_.most = std::min(widths_.most, std::nextafter(needed, 0.0f));
+      return false;
+    }
+    widths_.least = std::max(widths_.least, needed);
+    return true;
+  }
+
+  float size_;
+  float maxWidth_;
+  float narrowest_;
+  bool brokeWord_ = false;
+  WidthRange widths_;
+};
+
+/// Unicode's rule: from the deepest level up to 1, reverse every stretch that is at least that deep.
+std::vector<ShapedGlyph> InVisualOrder(Glyphs line) {
+  std::vector<ShapedGlyph> glyphs(line.begin(), line.end());
+  if (glyphs.empty()) return glyphs;
+  for (int level = std::ranges::max(glyphs, {}, &ShapedGlyph::level).level; level > 0; --level) {
+    const auto deepEnough = [&](const ShapedGlyph& glyph) { return glyph.level >= level; };
+    for (auto end = glyphs.begin(); end != glyphs.end();) {
+      const auto begin = std::find_if(end, glyphs.end(), deepEnough);
+      end = std::find_if_not(begin, glyphs.end(), deepEnough);
+      std::reverse(begin, end);
+    }
+  }
+  return glyphs;
+}
+
+float Indent(const Line& line, float blockWidth, TextAlign align) {
+  const float spare = blockWidth - line.width;
+  if (align == TextAlign::Center) return spare / 2;
+  return (align == TextAlign::End) != line.rightToLeft ? spare : 0;
+}
+
+void Place(const Line& line, Vec2 pen, TextBlock& block) {
+  for (const ShapedGlyph& glyph : InVisualOrder(line.glyphs)) {
+    block.glyphs.push_back({static_cast<int>(glyph.face), glyph.index, pen + glyph.offset * block.fontSize});
+    pen.x += glyph.advance * block.fontSize;
+  }
+}
+
+}  // namespace
+
+WrappedText Wrap(const ShapedText& text, const TextFormat& format) {
+  LineBreaker breaker(text, format);
+  std::vector<Line> lines;
+  for (const ShapedParagraph& paragraph : text.paragraphs) {
+    Glyphs rest = paragraph.glyphs;
+    do {
+      lines.push_back(breaker.Take(rest));
+      lines.back().rightToLeft = paragraph.rightToLeft;
+    } while (!rest.empty());
+  }
+
+  const float width = std::ranges::max(lines, {}, &Line::width).width;
+  const float lineHeight = text.line.height * format.size;
+  TextBlock block{.fontSize = format.size,
+                  .size = {width, lineHeight * static_cast<float>(lines.size())},
+                  .lines = static_cast<int>(lines.size()),
+                  .rightToLeft = text.paragraphs.front().rightToLeft,
+                  .brokeWord = breaker.brokeWord()};
+  float baseline = text.line.baseline * format.size;
+  for (const Line& line : lines) {
+    Place(line, {Indent(line, width, format.align), baseline}, block);
+    baseline += lineHeight;
+  }
+  return {std::move(block), breaker.widths()};
+}
+
+}  // namespace dustwell

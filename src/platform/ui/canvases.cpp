@@ -1,0 +1,103 @@
+#include "platform/ui/canvases.h"
+
+#include <algorithm>
+
+#include "platform/scene/scene.h"
+#include "platform/ui/layout.h"
+
+namespace dustwell {
+namespace {
+
+constexpr float kShadowDrop = 2.5f;
+constexpr Color kPressedTint{0.82f, 0.82f, 0.82f, 1};
+constexpr Color kDimmedTint{0.8f, 0.8f, 0.8f, 0.55f};
+
+std::vector<Canvas*> LaidOutCanvases(const Scene& scene) {
+  std::vector<Canvas*> onScreen;
+  for (Canvas* canvas : scene.canvases()) {
+    if (!canvas->live()) continue;
+    Layout::Run(*canvas, {{}, ToCanvas(scene, scene.camera.viewport)});
+    onScreen.push_back(canvas);
+  }
+  return onScreen;
+}
+
+void Collect(Widget& widget, bool hiddenToo, std::vector<Widget*>& widgets) {
+  if (!widget.active() && !hiddenToo) return;
+  widgets.push_back(&widget);
+  for (Widget* child : widget.children()) Collect(*child, hiddenToo, widgets);
+}
+
+/// What a widget's look owes to the widgets above it.
+struct Inherited {
+  Color tint;
+  Vec2 shift;
+  std::optional<Rect> clip;
+};
+
+void DrawBackground(const Widget& widget, Painter& painter, Rect pixels, float scale, Color tint) {
+  const Style& style = widget.style;
+  const float radius = std::min({style.paint.radius * scale, pixels.size.x / 2, pixels.size.y / 2});
+  if (style.shadow.a > 0 && !widget.pressed() && !widget.dimmed()) {
+    const Rect lower{pixels.origin + Vec2{0, kShadowDrop * scale}, pixels.size};
+    painter.DrawBox(lower, {.fill = style.shadow * tint, .radius = radius});
+  }
+  if (style.paint.fill.a > 0 || style.paint.borderWidth > 0) {
+    painter.DrawBox(pixels,
+                    {style.paint.fill * tint, style.paint.border * tint, style.paint.borderWidth * scale, radius});
+  }
+}
+
+void Draw(Widget& widget, Painter& painter, float scale, const Inherited& above) {
+  if (!widget.active() || widget.style.opacity <= 0) return;
+  Inherited own = above;
+  own.tint.a *= widget.style.opacity;
+  if (widget.dimmed()) own.tint = own.tint * kDimmedTint;
+  if (widget.pressed()) {
+    own.tint = own.tint * kPressedTint;
+    own.shift.y += kShadowDrop;
+  }
+  const Rect pixels = Rect{widget.rect().origin + own.shift, widget.rect().size} * scale;
+
+  DrawBackground(widget, painter, pixels, scale, own.tint);
+  widget.DrawContent(painter, pixels.Inset(widget.style.padding * scale), scale, own.tint);
+  if (widget.style.clips) painter.SetClip(own.clip = pixels);
+  for (Widget* child : widget.children()) Draw(*child, painter, scale, own);
+  if (widget.style.clips) painter.SetClip(above.clip);
+}
+
+}  // namespace
+
+float CanvasScale(const Scene& scene) {
+  const Vec2 screen = scene.camera.viewport;
+  return std::min(screen.x / kSmallestCanvas.x, screen.y / kSmallestCanvas.y);
+}
+
+Vec2 ToCanvas(const Scene& scene, Vec2 pixel) { return pixel / CanvasScale(scene); }
+
+std::vector<Widget*> ShownWidgets(const Scene& scene) {
+  std::vector<Widget*> widgets;
+  for (Canvas* canvas : LaidOutCanvases(scene)) Collect(*canvas, false, widgets);
+  return widgets;
+}
+
+std::vector<Widget*> AllWidgets(const Scene& scene) {
+  std::vector<Widget*> widgets;
+  for (Canvas* canvas : scene.canvases()) Collect(*canvas, true, widgets);
+  return widgets;
+}
+
+Widget* WidgetAt(const Scene& scene, Vec2 pixel) {
+  const Vec2 point = ToCanvas(scene, pixel);
+  Widget* top = nullptr;
+  for (Widget* widget : ShownWidgets(scene)) {
+    if (widget->style.blocksTaps && widget->rect().Contains(point)) top = widget;
+  }
+  return top;
+}
+
+void DrawCanvases(const Scene& scene, Painter& painter) {
+  for (Canvas* canvas : LaidOutCanvases(scene)) Draw(*canvas, painter, CanvasScale(scene), {});
+}
+
+}  // namespace dustwell

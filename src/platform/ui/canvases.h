@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ui/widgets.h"
+
+namespace dustwell {
+
+/// Every canvas is at least this large, in canvas units, and has the shape of the screen.
+inline constexpr Vec2 kSmallestCanvas{600, 450};
+
+/// Pixels per canvas unit.
+float CanvasScale(const Scene& scene);
+Vec2 ToCanvas(const Scene& scene, Vec2 pixel);
+
+/// Lays out the canvases that are on screen, and returns their shown widgets from the back to the front.
+std::vector<Widget*> ShownWidgets(const Scene& scene);
+
+/// Every widget of the scene, shown or not, in the same order.
+std::vector<Widget*> AllWidgets(const Scene& scene);
+
+/// The topmost widget at that pixel that blocks taps, or null when a tap there reaches the world.
+Widget* WidgetAt(const Scene& scene, Vec2 pixel);
+
+void DrawCanvases(const Scene& scene, Painter& painter);
+
+}  // namespace dustwell

@@ -1,0 +1,97 @@
+#include "platform/ui/widgets.h"
+
+#include <algorithm>
+
+#include "platform/engine/engine.h"
+
+namespace dustwell {
+namespace {
+
+/// Absorbs the rounding of layout arithmetic, so that text always fits the box that it asked for.
+constexpr float kTolerance = 0.05f;
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+constexpr float kKnobSize = 24;
+constexpr float kKnobTrackHeight = 8;
+
+}  // namespace
+
+void Widget::OnRemove() {
+  if (parent_) std::erase(parent_->children_, this);
+}
+
+std::shared_ptr<const TextBlock> Label::Set(float size, float width) {
+  return engine().typesetter.Set(text, {size, bold, align, wraps ? width + kTolerance : kUnlimited});
+}
+
+bool Label::Fits(const TextBlock& block) const {
+  const Vec2 box = rect().Inset(style.padding).size;
+  return !block.brokeWord && block.size.x <= box.x + 2 * kTolerance && block.size.y <= box.y + kTolerance;
+}
+
+std::shared_ptr<const TextBlock> Label::Fitted() {
+  const float width = rect().Inset(style.padding).size.x;
+  auto block = Set(fontSize, width);
+  while (bestFit && !Fits(*block) && block->fontSize > kSmallestSize) {
+    block = Set(std::max(block->fontSize - 1, kSmallestSize), width);
+  }
+  return block;
+}
+
+bool Label::Overflows() { return !Fits(*Fitted()); }
+
+Measure Label::MeasureContent(float width) {
+  const float smallest = bestFit ? std::min(fontSize, kSmallestSize) : fontSize;
+  auto block = Set(fontSize, width);
+  // Smaller letters are better than a word cut in two.
+  while (block->brokeWord && block->fontSize > smallest) block = Set(std::max(block->fontSize - 1, smallest), width);
+  Vec2 minimum = Set(smallest, width)->size;
+  if (wraps) minimum.x /= 2;
+  return {block->size, minimum};
+}
+
+void Label::DrawContent(Painter& painter, Rect pixels, float scale, Color tint) {
+  if (text.empty()) return;
+  const auto block = Fitted();
+  const float side = align == TextAlign::Center ? 0.5f : (align == TextAlign::End) != block->rightToLeft ? 1.0f : 0.0f;
+  painter.DrawText(*block, pixels.origin + (pixels.size - block->size * scale) * Vec2{side, 0.5f}, scale, color * tint);
+}
+
+void Image::DrawContent(Painter& painter, Rect pixels, float /*scale*/, Color tint) {
+  if (!sprite.empty()) painter.DrawPicture(sprite, pixels, fit, color * tint);
+}
+
+void Button::Fire() {
+  for (const Action& action : actions) action.run();
+}
+
+void Button::OnPointerReleased(bool inside) {
+  pressed_ = false;
+  if (inside && interactable) Fire();
+}
+
+void Slider::DrawContent(Painter& painter, Rect pixels, float scale, Color tint) {
+  const float knob = onChange ? kKnobSize * scale : 0;
+  const float height = onChange ? kKnobTrackHeight * scale : pixels.size.y;
+  const Rect track = Rect::Around(pixels.Center(), {pixels.size.x - knob, height});
+  const float share = std::min(1.0f, std::max(0.0f, (value - minValue) / (maxValue - minValue)));
+
+  painter.DrawBox(track, {.fill = trackColor * tint, .radius = height / 2});
+  if (share > 0) {
+    const Rect filled{track.origin, {std::max(track.size.x * share, height), height}};
+    painter.DrawBox(filled, {.fill = fillColor * tint, .radius = height / 2});
+  }
+  if (onChange) {
+    const Vec2 center{track.origin.x + track.size.x * share, track.Center().y};
+    painter.DrawBox(Rect::Around(center, {knob, knob}), {tint, fillColor * tint, knob / 6, knob / 2});
+  }
+}
+
+void Slider::OnPointerHeld(Vec2 point) {
+  if (!onChange) return;
+  const Rect track = rect().Inset(style.padding + Vec2{kKnobSize / 2, 0});
+  value = minValue + (maxValue - minValue) * std::clamp((point.x - track.origin.x) / track.size.x, 0.0f, 1.0f);
+  onChange(value);
+}
+
+}  // namespace dustwell

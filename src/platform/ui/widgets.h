@@ -1,0 +1,186 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+
+#include "platform/scene/object.h"
+#include "platform/scene/painter.h"
+#include "platform/text/typesetter.h"
+#include "platform/ui/action.h"
+
+namespace dustwell {
+
+/// How a widget places its children.
+enum class Flow {
+  Stack,  ///< On top of each other, each at its anchor or filling the parent.
+  Row,
+  Column,
+  Grid,  ///< In `columns` equal columns, row by row.
+};
+
+enum class Align { Start, Center, End, Stretch };
+
+/// A widget's layout and background, in canvas units. Without a width or height it is as large as its content.
+struct Style {
+  std::optional<float> width;
+  std::optional<float> height;
+  float maxWidth = std::numeric_limits<float>::infinity();
+  Vec2 minSize;
+  float grow = 0;  ///< Its share of the room left over in a row or column.
+
+  /// In a stack: its place in the parent, from (0, 0) at the top left to (1, 1). Without one it fills the parent.
+  std::optional<Vec2> anchor;
+  bool anchorsCenter = false;  ///< Puts its centre on the anchor, rather than keeping it inside the parent.
+  Vec2 offset;                 ///< Moves it after layout.
+
+  Flow flow = Flow::Stack;
+  int columns = 1;
+  Vec2 padding;
+  float gap = 0;
+  Align align = Align::Stretch;  ///< Children, across the flow.
+  Align justify = Align::Start;  ///< Children, along the flow.
+
+  BoxPaint paint;
+  Color shadow = kTransparent;  ///< A copy of the background, drawn a little lower.
+  float opacity = 1;            ///< Of it and its children.
+  bool blocksTaps = false;
+  bool clips = false;
+};
+
+/// The size that a widget would like, and the least it can make do with.
+struct Measure {
+  Vec2 preferred;
+  Vec2 minimum;
+};
+
+/// A rectangle of the interface, with children. Each widget sits on an object of its own, and a hidden one takes no
+/// room. The plain widget is a container or a coloured panel.
+class Widget : public Component {
+ public:
+  Style style;
+
+  /// Where the last layout put it, in canvas units.
+  const Rect& rect() const { return rect_; }
+  Widget* parent() const { return parent_; }
+  const std::vector<Widget*>& children() const { return children_; }
+
+  bool active() const { return object().active(); }
+  void SetActive(bool active) { object().SetActive(active); }
+  void Show() { object().Show(); }
+  void Hide() { object().Hide(); }
+
+  /// Adds a child on a new object.
+  template <typename T>
+  T& AddChild(std::string_view name) {
+    T& child = object().CreateChild(name).Add<T>();
+    child.parent_ = this;
+    children_.push_back(&child);
+    return child;
+  }
+
+  void OnRemove() override;
+
+  // What kinds of widget do differently.
+
+  /// The widget's own content, given the width it may take.
+  virtual Measure MeasureContent(float /*width*/) { return {}; }
+  virtual void DrawContent(Painter& /*painter*/, Rect /*pixels*/, float /*scale*/, Color /*tint*/) {}
+  /// The pointer went down on the widget, or moved since; `point` is in canvas units.
+  virtual void OnPointerHeld(Vec2 /*point*/) {}
+  /// The pointer that went down on the widget has gone; `inside` when it was lifted over it.
+  virtual void OnPointerReleased(bool /*inside*/) {}
+  /// It takes a drag for itself, so the world must not follow the pointer.
+  virtual bool CapturesDrag() const { return false; }
+  virtual bool pressed() const { return false; }
+  virtual bool dimmed() const { return false; }
+
+ private:
+  friend class Layout;
+
+  Widget* parent_ = nullptr;
+  std::vector<Widget*> children_;
+  Rect rect_;
+  Measure measure_;  ///< Remembered for the pass and width below.
+  std::uint64_t measuredPass_ = 0;
+  float measuredWidth_ = 0;
+};
+
+/// The root of a tree of widgets, as large as the screen. Disabled, it neither draws nor blocks taps, while the
+/// components under it keep running.
+class Canvas final : public Widget {
+ public:
+  explicit Canvas(int drawOrder) : order(drawOrder) {}
+
+  /// Higher is on top; of two that are equal, the newer.
+  const int order;
+};
+
+/// Text that wraps to its width and, with best fit, shrinks to fit its box.
+class Label final : public Widget {
+ public:
+  static constexpr float kSmallestSize = 12;
+
+  std::string text;
+  float fontSize = 16;
+  bool bestFit = true;
+  bool bold = false;
+  bool wraps = true;
+  TextAlign align = TextAlign::Start;
+  Color color;
+
+  /// The text as it is set in the box of the last layout.
+  std::shared_ptr<const TextBlock> Fitted();
+  /// Even so it spills out of that box, or has to cut a word.
+  bool Overflows();
+
+  Measure MeasureContent(float width) override;
+  void DrawContent(Painter& painter, Rect pixels, float scale, Color tint) override;
+
+ private:
+  std::shared_ptr<const TextBlock> Set(float size, float width);
+  bool Fits(const TextBlock& block) const;
+};
+
+/// A picture. It has no size of its own.
+class Image final : public Widget {
+ public:
+  Sprite sprite;
+  Color color;
+  PictureFit fit = PictureFit::Contain;
+
+  void DrawContent(Painter& painter, Rect pixels, float scale, Color tint) override;
+};
+
+/// Runs its actions, in order, when the pointer is lifted over it.
+class Button final : public Widget {
+ public:
+  std::vector<Action> actions;
+  bool interactable = true;
+
+  void Fire();
+
+  void OnPointerHeld(Vec2 point) override { pressed_ = interactable && rect().Contains(point); }
+  void OnPointerReleased(bool inside) override;
+  bool pressed() const override { return pressed_; }
+  bool dimmed() const override { return !interactable; }
+
+ private:
+  bool pressed_ = false;
+};
+
+/// A bar that shows a value in a range. With `onChange` it has a knob and follows the pointer.
+class Slider final : public Widget {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  float value = 0;  ///< Shown clamped to the range.
+  Color trackColor;
+  Color fillColor;
+  std::function<void(float)> onChange;
+
+  void DrawContent(Painter& painter, Rect pixels, float scale, Color tint) override;
+  void OnPointerHeld(Vec2 point) override;
+  bool CapturesDrag() const override { return onChange != nullptr; }
+};
+
+}  // namespace dustwell
