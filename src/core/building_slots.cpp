@@ -1,0 +1,42 @@
+#include "core/building_slots.h"
+
+namespace dustwell {
+
+std::optional<int> FirstFreeBuildingSlot(const ColonyState& state) {
+  for (int slot = 1; slot <= kBuildingSlots; ++slot) {
+    if (state.NumeCladire[slot] == 0 && state.UpgradeCladire[slot] != kUpgradeOrder) return slot;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> FirstUpgradeOrder(const ColonyState& state) {
+  for (int slot = 1; slot <= kBuildingSlots; ++slot) {
+    if (state.UpgradeCladire[slot] == kUpgradeOrder) return slot;
+  }
+  return std::nullopt;
+}
+
+void FreeBuildingSlot(ColonyState& state, int slot) {
+  state.NumeCladire[slot] = 0;
+  state.NumarAngajatiLocatari[slot] = 0;
+  state.NumarAngajatiNecesari[slot] = 0;
+  ++state.slotGeneration[slot];
+}
+
+std::optional<int> FirstFreeUnfinishedSlot(const ColonyState& state) {
+  for (int slot = 1; slot <= kUnfinishedSlots; ++slot) {
+    if (state.cladireNeterminata[slot] == 0) return slot;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> RecordUnfinishedBuilding(ColonyState& state, BuildingType type, Vec2 position) {
+  const std::optional<int> slot = FirstFreeUnfinishedSlot(state);
+  if (slot) {
+    state.cladireNeterminata[*slot] = CodeOf(type);
+    state.LocatiecladireNeterminata[*slot] = position;
+  }
+  return slot;
+}
+
+}  // namespace dustwell

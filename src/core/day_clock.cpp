@@ -1,0 +1,200 @@
+// The per-frame step: the clock, the turn of day and month, and the work that is hung on fixed seconds.
+
+#include "core/day_times.h"
+#include "core/deposits.h"
+#include "core/game_manager.h"
+#include "platform/base/numbers.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/sprite_renderer.h"
+#include "platform/ui/widgets.h"
+
+namespace dustwell {
+namespace {
+
+constexpr float kAirDropHeight = 17;
+constexpr float kAirDropRange = 15;
+
+constexpr float kDogsPerRation = 5;
+constexpr float kNoMoreNewcomersAt = 120;
+constexpr float kFirstHotMonth = 3;
+constexpr float kFirstMildMonth = 9;
+constexpr float kSeasonHappiness = 10;
+constexpr float kNewYearHappiness = 5;
+constexpr float kUnburiedDeadUnhappiness = 7;
+
+constexpr float kSecondsPerNightAlpha = 25;
+constexpr float kShimmerDegrees = 35;
+constexpr float kDegreesPerShimmer = 30'000;
+constexpr float kSirenLeadSeconds = 5;
+
+constexpr float kNightBuilderQuota = 2;
+constexpr float kExhaustedDeposit = 20;
+constexpr float kDepositRefill = 30;
+
+void RunAirDrop(GameManager& game, float dt) {
+  ColonyState& state = game.state;
+  state.timpDrop += dt;
+  game.hud.slider_timp_drop->value = state.timpDrop;
+  if (state.timpDrop > kAirDropSeconds && FirstTime(state.aFostDrop)) {
+    state.timpDrop = 0;
+    const float x = game.random().Real(-kAirDropRange, kAirDropRange);
+    game.scene().Instantiate(game.templates.obiect_drop, {x, kAirDropHeight});
+    game.Play(Sound::SoundAvion);
+  }
+}
+
+void FeedDogs(ColonyState& state) {
+  if (state.nrCaini > 0 && FirstTime(state.aHranitCainii)) {
+    const float ration = state.nrCaini / kDogsPerRation;
+    if (state.Rapa > ration) state.Rapa -= ration;
+    if (state.RmancareBruta > ration) state.RmancareBruta -= ration;
+  }
+}
+
+void RunNightAndMorning(GameManager& game) {
+  ColonyState& state = game.state;
+  if (state.inumaraSecunde >= kDaySeconds) {
+    game.CalculeInFiecareDimineata();
+    state.regenerareResurse = false;
+    state.aBagatUzura = false;
+    FeedDogs(state);
+  } else if (state.inumaraSecunde >= kNightfallSecond) {
+    state.eNoapte = true;
+    if (FirstTime(state.aBagatUzura)) game.UzuraCladiri();
+  }
+}
+
+void BeginMonth(GameManager& game) {
+  ColonyState& state = game.state;
+  state.inumaraZile = 1;
+  state.inumaraLuni += 1;
+  state.Rcurent += 1;
+  game.panels.Pcimitir.Hide();
+
+  if (state.nrOameni < kNoMoreNewcomersAt) {
+    game.AddColonists(game.random().Between(1, 3), kNewcomersPoint);
+    game.Post(Message::Newcomers);
+  }
+
+  if (state.inumaraLuni == kMonthsPerYear + 1) {
+    state.inumaraLuni = 1;
+    state.inumaraAni += 1;
+    state.Rfericire += kNewYearHappiness;
+    game.Post(Message::NewYear);
+  } else if (state.inumaraLuni == kFirstHotMonth && FirstTime(state.aBagatFericireTemperatura)) {
+    state.Rfericire -= kSeasonHappiness;
+    game.Post(Message::SummerHeat);
+  } else if (state.inumaraLuni == kFirstMildMonth && FirstTime(state.aBagatFericireTemperatura)) {
+    state.Rfericire += kSeasonHappiness;
+    game.Post(Message::WinterRelief);
+  }
+}
+
+void FadeNight(GameManager& game, float dt) {
+  ColonyState& state = game.state;
+  if (!state.eNoapte) {
+    state.noapteAlfa = 0;
+  } else if (state.inumaraSecunde <= kNightfallSecond + kTwilightSeconds) {
+    game.panels.PoameniInTreacat.Hide();
+    state.noapteAlfa += dt / kSecondsPerNightAlpha;
+  } else if (state.inumaraSecunde >= kDaySeconds - kTwilightSeconds) {
+    state.noapteAlfa -= dt / kSecondsPerNightAlpha;
+  }
+  game.world.noapte->color = kWhite.WithAlpha(state.noapteAlfa);
+}
+
+void MournUnburiedDead(GameManager& game) {
+  if (game.state.nrOameniMorti > 0) {
+    game.Post(Message::UnburiedDead);
+    game.state.Rfericire -= kUnburiedDeadUnhappiness;
+  }
+}
+
+void RegrowDeposits(ColonyState& state) {
+  for (int number = 1; number <= kDepositCount; ++number) {
+    float& amount = state.deposits[number].amount;
+    if (amount < kDeposits[number].cap) amount += kDeposits[number].regrowth;
+  }
+}
+
+bool IsFirstDayOfQuarter(const ColonyState& state) {
+  const std::optional<int> month = WholeBetween(state.inumaraLuni, 1, kMonthsPerYear);
+  return state.inumaraZile == 1 && month && *month % 3 == 1;
+}
+
+}  // namespace
+
+void GameManager::Update(float dt) {
+  RunAirDrop(*this, dt);
+  state.timpDelay -= dt;
+  if (state.timpDelay < 0) RunBookkeeping();
+
+  state.inumaraSecunde += dt;
+  state.secundeFixe = RoundHalfEven(state.inumaraSecunde);
+  RunNightAndMorning(*this);
+  if (state.inumaraZile == kDaysPerMonth + 1) BeginMonth(*this);
+  FadeNight(*this, dt);
+  hud.sliderNoapteZi->value = state.inumaraSecunde;
+
+  if (state.secundeFixe == kHousingCheckSecond && FirstTime(state.bagatEvenimenteOameni)) CheckHousing();
+  RunSecondTriggers();
+  if (state.suntAtacati && FirstTime(state.sunetAtac)) Play(Sound::SoundAlarm);
+}
+
+// A rounded second lasts many frames, and work without a guard is done on each of them.
+void GameManager::RunSecondTriggers() {
+  const float second = state.secundeFixe;
+  const float endOfWorkSiren = state.oreMunca * kHourSeconds - kSirenLeadSeconds;
+
+  if (second == kDailyResetSecond) {
+    RunDailyResets();
+  } else if ((second == kFirstShimmerSecond || second == kSecondShimmerSecond) &&
+             state.temperaturi >= kShimmerDegrees) {
+    world.shaderNivelCaldura->magnitude = state.temperaturi / kDegreesPerShimmer;
+  } else if (second == kShimmerPauseSecond) {
+    world.shaderNivelCaldura->magnitude = 0;
+  } else if (second == kMiddaySecond) {
+    RunMiddayWork();
+  } else if (second == kUnburiedDeadSecond && FirstTime(state.aBagatFericireCadavre)) {
+    MournUnburiedDead(*this);
+  } else if (second == kNightSaveSecond) {
+    SavePlayer();
+    CalculeResurse();
+    state.sunetSirena = false;
+  } else if (second == kWakeUpSecond && FirstTime(state.sunetSirena)) {
+    Play(Sound::SoundSirenaTrezireCulcare);
+    RefreshNrAngajatiLocMunca();
+  } else if (second == endOfWorkSiren && FirstTime(state.sunetSirena)) {
+    Play(Sound::SoundSirenaTrezireCulcare);
+  }
+}
+
+void GameManager::RunMiddayWork() {
+  RefreshLocatariCase();
+  if (IsFirstDayOfQuarter(state) && FirstTime(state.aBagatMesajRandom)) MesajeRandom();
+  state.sunetSirena = false;
+  state.aBagatAtac = false;
+  // A day on which an event is pending is used up without travel.
+  if (FirstTime(state.aCalculatZiuaDeMisiune) && !state.suntEvenimenteMisiune) MisiunePeHartaMare();
+  world.shaderNivelCaldura->magnitude = 0;
+}
+
+void GameManager::RunDailyResets() {
+  state.aBagatMesajFier = false;
+  state.mesajDistantaLemne = false;
+  state.aHranitCainii = false;
+  state.aCalculatZiuaDeMisiune = false;
+  state.aFostDrop = false;
+  state.numarConstructori = kNightBuilderQuota;
+  if (FirstTime(state.regenerareResurse)) RegrowDeposits(state);
+  DrawPoint(state.punctIesitHarta, world.randomPuncteIesitHarta);
+  if (state.nrOameniMorti > 0 && FirstTime(state.Mcimitir)) panels.Pcimitir.Show();
+}
+
+void GameManager::CalculeResurse() {
+  for (Deposit& deposit : state.deposits) {
+    if (deposit.amount < kExhaustedDeposit) deposit.amount += kDepositRefill;
+  }
+}
+
+}  // namespace dustwell

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/attack_spawner.h"
+#include "core/building_types.h"
+#include "core/colony_references.h"
+#include "core/colony_state.h"
+#include "core/messages.h"
+#include "core/sounds.h"
+#include "platform/scene/object.h"
+
+namespace dustwell {
+
+inline constexpr Vec2 kWaterGeneratorPosition{-0.019f, 0.975f};
+/// Where the colonists who join from afar come onto the map.
+inline constexpr Vec2 kNewcomersPoint{-13, 18};
+
+/// The heart of the colony scene: it holds the colony's state, runs its clock and daily work, and saves and loads it.
+/// The scene fills in the starting state and the references, and calls `Awake` last.
+class GameManager final : public Component {
+ public:
+  /// That of the running colony scene, from its `Awake` on; null in other scenes.
+  static GameManager* instance;
+
+  ColonyState state;
+
+  ColonyHud hud;
+  ColonyPanels panels;
+  ColonyWorld world;
+  ColonyAudio audio;
+  ColonyTemplates templates;
+  SoundEffects* soundEffects = nullptr;       ///< Without it the colony is silent.
+  AttackSpawner* obiectCodAtacuri = nullptr;  ///< Without it attacks bring no enemies.
+
+  ~GameManager() override;
+
+  Template& BuildingTemplate(BuildingType type) { return buildingTemplates_[IndexOf(type)]; }
+  Template& SiteTemplate(BuildingType type) { return siteTemplates_[IndexOf(type)]; }
+
+  /// The creation step: loads the saved colony or starts a new one, and puts it on the map.
+  void Awake();
+  void Start() override;
+  void Update(float dt) override;
+
+  // Rules that all subsystems share.
+
+  /// Leaves a message for the next bookkeeping tick, in place of any that is already waiting.
+  void Post(Message message);
+  void Play(Sound sound) const;
+  void AddColonists(int count, Vec2 where);
+  /// Takes colonists off the map and the count, as far as there are any. Returns how many went.
+  int RemoveColonists(int count);
+  /// The same, and each leaves a body to bury.
+  int KillColonists(int count);
+  /// For a tap on the map: takes the menu lock in that name, unless it is taken or the tap was on the interface.
+  [[nodiscard]] bool TryOpenMenu(std::string_view name = {});
+  /// Creates a finished building's object. It writes no slot; `slot` is ignored for types whose names have no number.
+  Object& CreateBuilding(BuildingType type, int slot, Vec2 position);
+  /// Creates a construction site's object, named after its unfinished-building slot. It writes no slot either.
+  Object& CreateSite(BuildingType type, int unfinishedSlot, Vec2 position);
+
+  /// Writes the save file. On failure the old file stays, the player is told, and the game goes on.
+  void SavePlayer();
+  /// Applies the save file and creates its buildings. False, with nothing changed, when it gives no usable colony.
+  bool LoadPlayer();
+
+  // Buttons.
+
+  void VitezaX5();                  ///< Speed 5, for 1 energy a day; with no energy, the energy panel.
+  void VitezaNormala();             ///< Speed 1.
+  void TutorialInceputulJocului();  ///< Ends the start tutorial.
+  void InchidePanelM3case();        ///< Closes the three-houses help.
+  void DeschideMeniu();             ///< Takes the menu lock, whoever holds it.
+  void InchideMeniu();              ///< Releases the menu lock.
+  void GoToMenu();                  ///< Leaves for the main menu, without saving.
+
+  // Work that the clock calls for.
+
+  void CalculeInFiecareDimineata();  ///< The morning step.
+  void CalculeResurse();             ///< Refills exhausted deposits.
+  void UzuraCladiri();               ///< A night's wear on the buildings.
+  void RefreshNrAngajatiLocMunca();  ///< Job reset: nobody is present at work, and no bed is free.
+  void RefreshLocatariCase();        ///< Bed reset: every house offers all its beds.
+  void CatiOameniLucreaza();         ///< Counts the jobs.
+  void Atacuri();                    ///< Starts an attack or a sandstorm.
+  void AparOameniInTreacat();        ///< Passers-by set up camp.
+  void MesajeRandom();               ///< Posts the next story question.
+  void MisiunePeHartaMare();         ///< Moves the expedition on by a day.
+
+ private:
+  // start_up.cpp
+  void LoadOrFoundColony();
+  /// Gives missing objects to colonists or dogs who are already counted.
+  void ScatterNearCenter(const Template& source, int count);
+  /// Moves `point` to one of the candidates, if there are any.
+  void DrawPoint(Vec2& point, const std::vector<Vec2>& candidates);
+
+  // day_clock.cpp
+  void RunSecondTriggers();
+  void RunMiddayWork();
+  void RunDailyResets();
+
+  // morning.cpp
+  void ShowDateAndWeather();
+
+  // bookkeeping.cpp, mailbox.cpp, housing_check.cpp
+  void RunBookkeeping();
+  void DeliverMessage();
+  void CheckHousing();
+
+  // schedules.cpp
+  void DrawSchedules();
+
+  std::array<Template, kBuildingTypeCount> buildingTemplates_;
+  std::array<Template, kBuildingTypeCount> siteTemplates_;
+  /// The file in the save's place is one that couldn't be loaded, and has yet to be moved out of harm's way.
+  bool damagedSaveInPlace_ = false;
+};
+
+}  // namespace dustwell

@@ -1,0 +1,27 @@
+#include "core/resources.h"
+
+#include <algorithm>
+
+namespace dustwell {
+
+std::optional<Resource> ResourceOfMarketCode(float code) {
+  const auto found = std::ranges::find(kResources, code, &ResourceInfo::marketCode);
+  if (code == 0 || found == kResources.end()) return std::nullopt;
+  return found->resource;
+}
+
+bool CanAfford(const ColonyState& state, const Cost& cost, Threshold threshold) {
+  const float slack = threshold == Threshold::AboveCostLessOne ? 1 : 0;
+  return std::ranges::all_of(cost,
+                             [&](Amount amount) { return Stock(state, amount.resource) > amount.quantity - slack; });
+}
+
+void Pay(ColonyState& state, const Cost& cost) {
+  for (const Amount& amount : cost) Stock(state, amount.resource) -= amount.quantity;
+}
+
+void Receive(ColonyState& state, const Cost& goods) {
+  for (const Amount& amount : goods) Stock(state, amount.resource) += amount.quantity;
+}
+
+}  // namespace dustwell

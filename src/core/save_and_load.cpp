@@ -1,0 +1,98 @@
+// Writing the colony to its file, and bringing it back onto the map.
+
+#include "core/building_slots.h"
+#include "core/day_times.h"
+#include "core/destinations.h"
+#include "core/game_manager.h"
+#include "core/save_system.h"
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+#include "platform/engine/engine.h"
+
+namespace dustwell {
+namespace {
+
+/// The daily guards aren't saved, but the clock tells which work the save already holds.
+void RestoreGuards(ColonyState& state) {
+  const float second = RoundHalfEven(state.inumaraSecunde);
+  state.bagatEvenimenteOameni = second == kHousingCheckSecond;
+  state.aCalculatZiuaDeMisiune = second == kMiddaySecond;
+  state.aBagatUzura = state.inumaraSecunde >= kNightfallSecond;
+}
+
+void RestoreExpedition(ColonyState& state) {
+  // No window is open in a fresh scene, and a pending event waits for this flag to be clear.
+  state.fereastraEvenimentDeschisa = false;
+  if (state.suntPlecatiInMisiune) return;
+  // Supplies are paid for on departure, and only their days are saved.
+  state.resurseApaNecesareMisiune = state.nrZileResurseNecesareMisiune * kWaterPerSupplyDay;
+  state.resurseMancareNecesareMisiune = state.nrZileResurseNecesareMisiune * kMealsPerSupplyDay;
+}
+
+/// The type that a slot's code stands for, if it is one that can be built.
+std::optional<BuildingType> BuildableType(float code) {
+  const BuildingInfo* info = FindBuilding(code);
+  if (!info || info->type == BuildingType::Tent) return std::nullopt;
+  return info->type;
+}
+
+void CreateBuildings(GameManager& game) {
+  const ColonyState& state = game.state;
+  for (int slot = 1; slot <= kBuildingSlots; ++slot) {
+    if (const std::optional<BuildingType> type = BuildableType(state.NumeCladire[slot])) {
+      game.CreateBuilding(*type, slot, state.LocatieCladire[slot]);
+    }
+  }
+
+  const auto stands = [](bool exists, Vec2 position) { return exists || (position.x != 0 && position.y != 0); };
+  if (stands(state.existaLookoutPost, state.LocatieCladireLookoutPost)) {
+    game.CreateBuilding(BuildingType::LookoutPost, 0, state.LocatieCladireLookoutPost);
+  }
+  if (stands(state.existaMarket, state.LocatieCladireMarket)) {
+    game.scene().Instantiate(game.BuildingTemplate(BuildingType::Market), state.LocatieCladireMarket, "MarketPlace");
+  }
+}
+
+void CreateSites(GameManager& game) {
+  for (int slot = 1; slot <= kUnfinishedSlots; ++slot) {
+    const std::optional<BuildingType> type = BuildableType(game.state.cladireNeterminata[slot]);
+    // A graveyard is finished at once, so it has no site to bring back.
+    if (type && type != BuildingType::Graveyard)
+      game.CreateSite(*type, slot, game.state.LocatiecladireNeterminata[slot]);
+  }
+}
+
+}  // namespace
+
+void GameManager::SavePlayer() {
+  const DataFolder& folder = engine().dataFolder();
+  std::error_code error;
+  if (damagedSaveInPlace_ && SaveSystem::Exists(folder)) error = SaveSystem::SetAsideAsDamaged(folder);
+  if (!error) {
+    damagedSaveInPlace_ = false;
+    error = SaveSystem::SavePlayer(folder, state);
+  }
+
+  if (error) {
+    LogError("Can't save the colony to " + folder.PathOf(SaveSystem::kFileName).string() + ": " + error.message());
+    engine().Notify("notice.save_failed");
+    return;
+  }
+  hud.textSalvare.Show();
+}
+
+bool GameManager::LoadPlayer() {
+  const std::optional<PlayerData> data = SaveSystem::LoadPlayer(engine().dataFolder());
+  if (!data || !data->Playable()) return false;
+
+  data->ApplyTo(state);
+  RestoreGuards(state);
+  RestoreExpedition(state);
+  state.upgrade = FirstUpgradeOrder(state).has_value();
+
+  CreateBuildings(*this);
+  CreateSites(*this);
+  return true;
+}
+
+}  // namespace dustwell

@@ -1,0 +1,29 @@
+#include "core/save_system.h"
+
+#include "platform/base/log.h"
+#include "platform/storage/data_folder.h"
+
+namespace dustwell {
+
+bool SaveSystem::Exists(const DataFolder& folder) { return folder.Exists(kFileName); }
+
+std::error_code SaveSystem::SavePlayer(const DataFolder& folder, const ColonyState& player) {
+  return folder.Write(kFileName, PlayerData(player).Encode());
+}
+
+std::optional<PlayerData> SaveSystem::LoadPlayer(const DataFolder& folder) {
+  if (!Exists(folder)) {
+    LogError("Save file not found in " + folder.PathOf(kFileName).string());
+    return std::nullopt;
+  }
+  const std::optional<std::string> bytes = folder.Read(kFileName);
+  return bytes ? PlayerData::Decode(*bytes) : std::nullopt;
+}
+
+std::error_code SaveSystem::Delete(const DataFolder& folder) { return folder.Delete(kFileName); }
+
+std::error_code SaveSystem::SetAsideAsDamaged(const DataFolder& folder) {
+  return folder.MoveAside(kFileName, std::string(kFileName) + ".damaged");
+}
+
+}  // namespace dustwell

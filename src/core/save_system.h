@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "core/player_data.h"
+
+namespace dustwell {
+
+class DataFolder;
+
+/// The colony's save file.
+class SaveSystem {
+ public:
+  static constexpr std::string_view kFileName = "qx.plm";
+
+  SaveSystem() = delete;
+
+  static bool Exists(const DataFolder& folder);
+  /// After a failure the old file is still whole.
+  [[nodiscard]] static std::error_code SavePlayer(const DataFolder& folder, const ColonyState& player);
+  /// Nothing when the file is missing, which is logged, or holds no save record.
+  static std::optional<PlayerData> LoadPlayer(const DataFolder& folder);
+  [[nodiscard]] static std::error_code Delete(const DataFolder& folder);
+  /// Keeps a file that can't be loaded, under a new name beginning "qx.plm.damaged".
+  [[nodiscard]] static std::error_code SetAsideAsDamaged(const DataFolder& folder);
+};
+
+}  // namespace dustwell

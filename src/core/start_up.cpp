@@ -1,0 +1,118 @@
+// How the colony scene comes to life: the creation step and the first frame.
+
+#include "core/day_times.h"
+#include "core/game_manager.h"
+#include "core/save_system.h"
+#include "platform/base/log.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/audio_source.h"
+#include "platform/scene/sprite_renderer.h"
+#include "platform/ui/widgets.h"
+
+namespace dustwell {
+namespace {
+
+constexpr float kStartingEnergy = 50;
+constexpr float kAmbientVolume = 0.06f;
+constexpr float kScatterRange = 3;
+constexpr float kLoadedNightAlpha = 0.7f;
+constexpr int kTopGeneratorLevel = 5;
+
+void ClearTallies(ColonyState& state) {
+  state.lemnOprit = state.cheresteaOprit = state.fierOprit = state.unelteOprit = 0;
+  state.nisipOprit = state.armeOprit = state.mancareOprit = state.fericireOprit = 0;
+}
+
+void ShowNightIfFallen(GameManager& game) {
+  if (game.state.inumaraSecunde <= kNightfallSecond + kTwilightSeconds) return;
+  game.state.noapteAlfa = kLoadedNightAlpha;
+  game.world.noapte->color = kWhite.WithAlpha(kLoadedNightAlpha);
+}
+
+void HideTakenRewards(const ColonyState& state, const ColonyPanels& panels) {
+  if (state.aDatRateUs) panels.ascundeButonRateUs.Hide();
+  if (state.aDatSharePoza) {
+    panels.ascundeBaniButonShare.Hide();
+    panels.ascundeImagineButonShare.Hide();
+    panels.arataInfoButonShare.Show();
+  }
+}
+
+void ShowWaterGenerator(GameManager& game) {
+  const std::optional<int> level = WholeBetween(game.state.nivelCladireApa, 1, kTopGeneratorLevel);
+  if (!level) return;
+  game.scene().Instantiate(game.templates.iarbaGeneratr, kWaterGeneratorPosition);
+  int fromLevel = 2;
+  for (const Switchable& picture : game.world.imagApa) {
+    if (*level >= fromLevel++) picture.Show();
+  }
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+  instance = this;
+  LoadOrFoundColony();
+
+  audio.audioSource1->volume = 1;
+  audio.audioSource2->volume = kAmbientVolume;
+  audio.sliderVolum->value = 1;
+
+  ScatterNearCenter(templates.om, HeadCount(state.nrOameni));
+  ScatterNearCenter(templates.caine, HeadCount(state.nrCaini));
+  world.shaderNivelCaldura->magnitude = 0;
+  DrawPoint(state.punctIesitHarta, world.randomPuncteIesitHarta);
+}
+
+void GameManager::Start() {
+  ClearTallies(state);
+  ShowNightIfFallen(*this);
+  HideTakenRewards(state, panels);
+  for (Canvas* canvas : panels.menuCanvases) canvas->SetEnabled(false);
+  engine().timeScale = kNormalSpeed;
+  DrawSchedules();
+
+  panels.PincepeTutorial.SetActive(!state.TutorialInceputJoc);
+  if (!state.TutorialInceputJoc) state.esteDeschisMeniu = true;
+
+  ShowDateAndWeather();
+  if (state.suntExploratoriLookoutPost) hud.butonHartaMare.Show();
+  ShowWaterGenerator(*this);
+  RefreshNrAngajatiLocMunca();
+  RefreshLocatariCase();
+  hud.slider_timp_drop->value = state.timpDrop;
+}
+
+void GameManager::LoadOrFoundColony() {
+  const DataFolder& folder = engine().dataFolder();
+  const bool saved = SaveSystem::Exists(folder);
+  if (saved && LoadPlayer()) {
+    if (state.versiuneJoc != state.versiuneJocNoua) {
+      state.versiuneJoc = state.versiuneJocNoua;
+      SavePlayer();
+    }
+    return;
+  }
+
+  if (saved) {
+    LogError("No colony can be loaded from " + folder.PathOf(SaveSystem::kFileName).string());
+    engine().Notify("notice.save_damaged");
+    damagedSaveInPlace_ = true;
+  }
+  state.Rcurent = kStartingEnergy;
+  SavePlayer();
+}
+
+void GameManager::ScatterNearCenter(const Template& source, int count) {
+  for (int i = 0; i < count; ++i) {
+    const float x = random().Real(-kScatterRange, kScatterRange);
+    const float y = random().Real(-kScatterRange, kScatterRange);
+    scene().Instantiate(source, {x, y});
+  }
+}
+
+void GameManager::DrawPoint(Vec2& point, const std::vector<Vec2>& candidates) {
+  if (!candidates.empty()) point = random().Pick(candidates);
+}
+
+}  // namespace dustwell
