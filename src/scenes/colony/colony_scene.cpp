@@ -1,0 +1,70 @@
+#include "scenes/colony/colony_scene.h"
+
+#include "scenes/colony/buildings.h"
+#include "scenes/colony/game_menu.h"
+#include "scenes/colony/ground.h"
+#include "scenes/colony/help.h"
+#include "scenes/colony/hud.h"
+#include "scenes/colony/landmarks.h"
+#include "scenes/colony/sky.h"
+#include "scenes/common/scene_parts.h"
+#include "shell/click_sounds.h"
+#include "shell/sound_manager.h"
+
+namespace dustwell {
+namespace {
+
+void AddSound(ColonyScene& colony) {
+  GameManager& manager = colony.manager;
+  Object& speaker = colony.scene.Create("SoundManager");
+  auto& effects = speaker.Add<AudioSource>();
+  auto& ambient = speaker.Add<AudioSource>();
+  manager.audio.audioSource1 = &effects;
+  manager.audio.audioSource2 = &ambient;
+  manager.soundEffects = &speaker.Add<SoundManager>(effects);
+  speaker.Add<SoundM2>(ambient, manager.state);
+
+  auto& volume = speaker.Add<VolumJoc>(effects, ambient, manager.state);
+  manager.audio.sliderVolum->onChange = [&volume](float value) { volume.SchimbaVolum(value); };
+  AddClickSound(colony.scene, Call<&Sunete2::SunetClick>(speaker.Add<Sunete2>(effects)));
+}
+
+}  // namespace
+
+void BuildColonyScene(Scene& scene, const Values& values) {
+  ColonyScene colony{scene, values, scene.Create("GameManager").Add<GameManager>()};
+  colony.manager.state = values.startingColony;
+
+  // The place.
+  AddGround(colony);
+  AddSky(colony);
+  AddBuildingTemplates(colony);
+  AddLandmarks(colony);
+
+  // What is always on screen.
+  AddHud(colony);
+  AddHelp(colony);
+  AddGameMenu(colony);
+
+  // The inhabitants.
+
+  // Energy.
+
+  // Construction.
+
+  // The building menu.
+
+  // The facilities.
+
+  // Messages and encounters.
+
+  // Expeditions.
+
+  // Last, when every button and template exists.
+  AddSound(colony);
+  AddNoticeBar(scene);
+  PitchTent(colony);
+  colony.manager.Awake();
+}
+
+}  // namespace dustwell

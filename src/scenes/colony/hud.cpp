@@ -1,0 +1,95 @@
+#include "scenes/colony/hud.h"
+
+#include "core/text_salvare.h"
+#include "platform/base/numbers.h"
+
+namespace dustwell {
+namespace {
+
+constexpr float kSavedLabelSeconds = 6;
+constexpr float kFigureSize = 15;
+
+constexpr std::string_view kMonths[] = {"month.january",   "month.february", "month.march",    "month.april",
+                                        "month.may",       "month.june",     "month.july",     "month.august",
+                                        "month.september", "month.october",  "month.november", "month.december"};
+
+Node Plate(Node content) {
+  return content.Pad(kGap, 4).Fill(palette::kPanel.WithAlpha(0.93f)).Border(palette::kEdge, 1.5f).Radius(10);
+}
+
+Node Figure(std::string_view icon, Label*& label, std::string_view text = {}) {
+  return Row({Icon(icon, 20), Number(text).FontSize(kFigureSize).Bind(label)}).Gap(3);
+}
+
+Node Gauge(std::string_view icon, Node bar) { return Row({Icon(icon, 18), bar.Height(7)}).Gap(4); }
+
+Node Stocks(ColonyHud& hud) {
+  const std::pair<Resource, Label*&> stocks[] = {
+      {Resource::Water, hud.apa},    {Resource::RawFood, hud.mancareBruta}, {Resource::Meals, hud.mancare},
+      {Resource::Wood, hud.lemne},   {Resource::Planks, hud.cherestea},     {Resource::Metal, hud.fier},
+      {Resource::Sand, hud.nisip},   {Resource::Tools, hud.unelte},         {Resource::Weapons, hud.arme},
+      {Resource::Energy, hud.curent}};
+  Node row = Row().Gap(2);
+  for (const auto& [resource, label] : stocks)
+    row.Add(Figure(InfoOf(resource).slug, label).Justify(Align::Center).Grow());
+  return Plate(row);
+}
+
+Node People(ColonyHud& hud) {
+  return Plate(Row({Figure("colonists", hud.populatie), Figure("jobs", hud.catiOameniLucreaza),
+                    Gauge("happiness", Bar(100, palette::kGood).Width(48).Bind(hud.sliderFericire))})
+                   .Gap(10));
+}
+
+Node Calendar(ColonyHud& hud, const ColonyState& start) {
+  Node date = Row().Gap(5);
+  for (int month = 1; month <= kMonthsPerYear; ++month) {
+    date.Add(Heading(kMonths[month - 1]).FontSize(kFigureSize).OneLine().Hidden().Bind(hud.monthLabels[month]));
+  }
+  date.Add(Caption("hud.year").OneLine()).Add(Number().FontSize(kFigureSize).Bind(hud.data)).Add(Spacer());
+  date.Add(Figure("temperature", hud.temperatura, FormatGeneral(start.temperaturi) + "°C"));
+
+  const Node day =
+      Gauge("sun", Bar(kDaySeconds, palette::kAccent).Grow().Bind(hud.sliderNoapteZi)).Add(Icon("moon", 18));
+  const Node airDrop = Gauge("air_drop", Bar(kAirDropSeconds, palette::kWater).Width(42).Bind(hud.slider_timp_drop));
+  return Plate(Column({date, Row({Node(day).Grow(), airDrop}).Gap(10)}).Gap(2)).Width(226);
+}
+
+Node SavedLabel(ColonyHud& hud) {
+  return Plate(Row({Icon("save", 16), Caption("hud.saved").OneLine()}).Gap(4))
+      .Hidden()
+      .Bind(hud.textSalvare)
+      .With([](Widget& label) { label.object().Add<textSalvare>(kSavedLabelSeconds); });
+}
+
+}  // namespace
+
+Node HudButton(std::string_view icon, std::string_view key, Tone tone) {
+  return ButtonOf({Icon(icon, 26), Heading(key).FontSize(12).OneLine()}, tone)
+      .Flows(Flow::Column)
+      .Gap(0)
+      .Pad(6, 2)
+      .MinSize(62, 54);
+}
+
+void AddHud(ColonyScene& colony) {
+  GameManager& manager = colony.manager;
+  ColonyHud& hud = manager.hud;
+
+  const Node left = Column({People(hud), Column().Gap(5).Bind(colony.helpCards)}).AlignItems(Align::Start).Gap(5);
+  const Node right = Column({Calendar(hud, manager.state), SavedLabel(hud)}).AlignItems(Align::End).Gap(5);
+  const Node top = Column({Stocks(hud), Row({left, Spacer(), right}).AlignItems(Align::Start)}).Gap(5).Grow();
+
+  const Node speed =
+      Row({HudButton("fast_forward", "hud.faster").Does(Call<&GameManager::VitezaX5>(manager)).Bind(hud.BTNvitezaX2),
+           HudButton("play", "hud.slower", Tone::Primary)
+               .Does(Call<&GameManager::VitezaNormala>(manager))
+               .Hidden()
+               .Bind(hud.BTNvitezaX1)});
+  const Node bottom =
+      Row({Row({speed}).Gap(6).Bind(colony.sideButtons), Spacer(), Row().Gap(6).Bind(colony.mainButtons)}).Gap(6);
+
+  Column({top, bottom}).Pad(6, 7).BuildIn(NewCanvas(colony.scene, "Hud", CanvasOrder::Hud));
+}
+
+}  // namespace dustwell

@@ -1,0 +1,46 @@
+#include "scenes/colony/sky.h"
+
+#include "shell/camera_control.h"
+#include "shell/world_effects.h"
+
+namespace dustwell {
+namespace {
+
+SpriteRenderer& AddVeil(Object& parent, std::string_view name, Sprite sprite) {
+  auto& veil = parent.CreateChild(name).Add<SpriteRenderer>(std::move(sprite), DrawLayer::Weather);
+  veil.coversView = true;
+  veil.color.a = 0;
+  return veil;
+}
+
+/// Clouds in two staggered ranks, as tall as the map and long enough to cover it for most of a pass.
+void AddSandClouds(Object& storm) {
+  constexpr int kClouds = 9;
+  constexpr float kCloudSpacing = 11.5f;
+  for (int i = 0; i < kClouds; ++i) {
+    const float along = static_cast<float>(i - kClouds / 2) * kCloudSpacing;
+    Object& cloud = storm.CreateChild("Cloud", {along, i % 2 == 0 ? 9.0f : -9.0f});
+    cloud.scale = {2.4f, 4.6f};
+    cloud.Add<SpriteRenderer>("effects/sandstorm", DrawLayer::Air);
+  }
+}
+
+}  // namespace
+
+void AddSky(ColonyScene& colony) {
+  const MapValues& map = colony.values.map;
+  GameManager& manager = colony.manager;
+
+  colony.scene.camera.orthographicSize = map.startingZoom;
+  Object& camera = colony.scene.Create("Main Camera");
+  camera.Add<ZOOM_CAMERA>(map.camera, AddVeil(camera, "ceataInaltime", "effects/fog"), manager.state);
+  manager.world.shaderNivelCaldura = &camera.Add<CameraEfectCaldura>().EffectMaterial;
+  manager.world.noapte = &AddVeil(camera, "noapte", "effects/night");
+
+  manager.templates.obiectFurtuna.Add([&map, &manager](Object& storm) {
+    storm.Add<FurtunaNisip>(map.stormSpeed, manager.state);
+    AddSandClouds(storm);
+  });
+}
+
+}  // namespace dustwell

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/scene/scene.h"
+#include "platform/ui/action.h"
+
+// What every scene ends with.
+
+namespace dustwell {
+
+void AddNoticeBar(Scene& scene);
+
+/// Makes `click` the first thing that every button of the scene does, so that a button's own sound replaces it.
+void AddClickSound(Scene& scene, const Action& click);
+
+}  // namespace dustwell

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/engine/engine.h"
+#include "scenes/values.h"
+
+namespace dustwell {
+
+/// One run of Dustwell: an engine that knows the game's scenes and stands at the main menu. One runs at a time.
+class Game {
+ public:
+  /// Throws `std::runtime_error` when the assets or the fonts are not usable.
+  Game(Host& host, const std::filesystem::path& assets, const EngineDef& def);
+
+  Engine& engine() { return engine_; }
+
+ private:
+  Values values_;
+  Engine engine_;
+};
+
+}  // namespace dustwell

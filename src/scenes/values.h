@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "core/colony_state.h"
+#include "shell/camera_control.h"
+#include "shell/links.h"
+
+namespace dustwell {
+
+struct MapValues {
+  CameraLimits camera;
+  float startingZoom = 0;
+  Vec2 tent;
+  Vec2 pumpkin;
+  std::vector<Vec2> lamps;
+  std::vector<Vec2> exits;
+  std::vector<Vec2> campSites;
+  float stormSpeed = 0;
+};
+
+/// The designers' values from assets/*.toml. All are read at start-up, so that a bad one stops the game there and
+/// not in the middle of play.
+struct Values {
+  /// Throws `std::runtime_error`, naming the file and the key.
+  explicit Values(const std::filesystem::path& assets);
+
+  Links links;
+  ColonyState startingColony;
+  MapValues map;
+};
+
+}  // namespace dustwell

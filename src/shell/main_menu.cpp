@@ -1,0 +1,83 @@
+#include "shell/main_menu.h"
+
+#include "core/save_system.h"
+#include "platform/base/log.h"
+#include "platform/services/links.h"
+#include "shell/i18n.h"
+#include "shell/language_file.h"
+#include "shell/scene_numbers.h"
+
+namespace dustwell {
+
+MENIU::~MENIU() {
+  if (instance == this) instance = nullptr;
+}
+
+void MENIU::Start() {
+  instance = this;
+  butonAndroid->Show();
+  butonApple->Hide();
+  butonLoadGame->SetActive(SaveSystem::Exists(engine().dataFolder()));
+  if (SaveLimbaSystem::Exists(engine().dataFolder())) {
+    LoadPlayer();
+  } else {
+    SavePlayer();
+  }
+}
+
+void MENIU::Update(float /*dt*/) {
+  if (const Language* language = FindLanguage(limba)) steagTara->sprite = FlagOf(*language);
+}
+
+void MENIU::NewGame() {
+  if (async_) return;
+  if (const std::error_code error = SaveSystem::Delete(engine().dataFolder())) {
+    // Going on would load the old colony as if it were the new one.
+    LogError("The saved colony could not be deleted: " + error.message());
+    engine().Notify("notice.delete_failed");
+    return;
+  }
+  Launch(LoadingScreen());
+}
+
+void MENIU::LoadGame() {
+  if (!async_ && SaveSystem::Exists(engine().dataFolder())) Launch(LoadingScreen());
+}
+
+Routine MENIU::LoadingScreen() {
+  loadingScreen->Show();
+  async_ = engine().LoadSceneInBackground(kColonyScene);
+  async_->allowActivation = false;
+  while (!async_->done) {
+    sliderLoad->value = async_->progress;
+    if (async_->progress == SceneLoad::kReady) {
+      sliderLoad->value = 1;
+      async_->allowActivation = true;
+    }
+    co_await Wait::NextFrame();
+  }
+}
+
+void MENIU::ChooseLanguage(const Language& language) {
+  limba = language.code;
+  SavePlayer();
+  I18n::LoadLanguage();
+  engine().LoadScene("Menu");
+}
+
+void MENIU::SavePlayer() {
+  if (const std::error_code error = SaveLimbaSystem::SavePlayer(engine().dataFolder(), {limba})) {
+    LogError("The language could not be saved: " + error.message());
+    engine().Notify("notice.language_not_saved");
+  }
+}
+
+void MENIU::LoadPlayer() { limba = SaveLimbaSystem::LoadPlayer(engine().dataFolder()).value_or(LimbaData{}).limba; }
+
+void MENIU::DeschideFacebook() { OpenLink(engine(), links_.social); }
+void MENIU::DeschideWebsite() { OpenLink(engine(), links_.website); }
+void MENIU::FeedbackUser() { DeschideWebsite(); }
+void MENIU::DeschideGooglePlay() { OpenLink(engine(), links_.moreGames); }
+void MENIU::PovesteJoc() { OpenLink(engine(), links_.storyVideo); }
+
+}  // namespace dustwell

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "playtest/temp_folder.h"

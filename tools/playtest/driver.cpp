@@ -1,0 +1,187 @@
+#include "playtest/driver.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/colony_fields.h"
+#include "core/game_manager.h"
+#include "platform/scene/tap_area.h"
+#include "platform/storage/assets.h"
+#include "platform/ui/canvases.h"
+
+namespace dustwell {
+namespace {
+
+bool AnswersTo(const Button& button, std::string_view name) {
+  return std::any_of(button.actions.begin(), button.actions.end(), [&](const Action& action) {
+    const std::string_view full = action.name;
+    return !full.empty() && (full == name || full.substr(full.find('.') + 1) == name);
+  });
+}
+
+template <typename T>
+std::vector<T*> OfKind(const std::vector<Widget*>& widgets) {
+  std::vector<T*> matches;
+  for (Widget* widget : widgets) {
+    if (auto* match = dynamic_cast<T*>(widget)) matches.push_back(match);
+  }
+  return matches;
+}
+
+std::optional<std::string_view> After(std::string_view prefix, std::string_view text) {
+  if (!text.starts_with(prefix)) return std::nullopt;
+  return text.substr(prefix.size());
+}
+
+}  // namespace
+
+Driver::Driver(const EngineDef& def) : assets_(FindAssets()), def_(def), host_(assets_) { Restart(); }
+
+ColonyState& Driver::colony() {
+  if (!GameManager::instance) throw PlayError("there is no colony in this scene");
+  return GameManager::instance->state;
+}
+
+void Driver::Restart() {
+  if (game_) def_.viewport = engine().viewport();
+  game_.reset();
+  game_ = std::make_unique<Game>(host_, assets_, def_);
+  Steps(1);
+}
+
+void Driver::Steps(int count) {
+  for (int i = 0; i < count; ++i) engine().Step();
+}
+
+void Driver::Wait(float gameSeconds) {
+  WaitUntil([] { return false; }, gameSeconds);
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& done, float gameSeconds) {
+  // Counted in sixtieths, which add up exactly.
+  for (double passed = 0; !done(); engine().Step()) {
+    if (passed >= std::round(gameSeconds / kStepSeconds)) return false;
+    passed += engine().timeScale;
+  }
+  return true;
+}
+
+void Driver::Press(std::string_view button) {
+  const Button* found = FindReachable(button);
+  if (!found) throw PlayError(fmt::format("no button {} can be reached", button));
+  TapAt(PixelOf(*found));
+}
+
+void Driver::Fire(std::string_view button) {
+  for (Button* candidate : OfKind<Button>(AllWidgets(scene()))) {
+    if (!AnswersTo(*candidate, button)) continue;
+    candidate->Fire();
+    Steps(1);
+    return;
+  }
+  throw PlayError(fmt::format("there is no button {}", button));
+}
+
+std::vector<Button*> Driver::ReachableButtons() {
+  std::vector<Button*> buttons = OfKind<Button>(ShownWidgets(scene()));
+  std::erase_if(buttons, [&](const Button* button) { return !Reachable(*button); });
+  return buttons;
+}
+
+std::vector<std::string> Driver::TextsOnScreen() {
+  std::vector<std::string> texts;
+  for (const Label* label : OfKind<Label>(ShownWidgets(scene()))) {
+    if (!label->text.empty()) texts.push_back(label->text);
+  }
+  return texts;
+}
+
+Button* Driver::FindReachable(std::string_view name) {
+  for (Button* button : OfKind<Button>(ShownWidgets(scene()))) {
+    if (AnswersTo(*button, name) && Reachable(*button)) return button;
+  }
+  return nullptr;
+}
+
+bool Driver::Reachable(const Button& button) {
+  const Vec2 pixel = PixelOf(button);
+  return button.interactable && Rect{{}, engine().viewport()}.Contains(pixel) && WidgetAt(scene(), pixel) == &button;
+}
+
+Vec2 Driver::PixelOf(const Widget& widget) { return widget.rect().Center() * CanvasScale(scene()); }
+
+Object& Driver::FindObject(std::string_view name) {
+  const auto tag = After("tag:", name);
+  Object* object = tag ? scene().FindWithTag(*tag) : scene().Find(name);
+  if (!object) throw PlayError(fmt::format("there is no object {}", name));
+  return *object;
+}
+
+Vec2 Driver::BringIntoView(Object& object) {
+  const TapArea* area = object.Get<TapArea>();
+  if (!area) throw PlayError(fmt::format("{} takes no taps", object.name()));
+  const Rect bounds = area->WorldBounds();
+  Camera& camera = scene().camera;
+  camera.position = bounds.Center();
+
+  // Like a player, aim for a part of it that nothing stands in front of.
+  constexpr float kAims[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
+  for (const float y : kAims) {
+    for (const float x : kAims) {
+      const Vec2 point = bounds.origin + bounds.size * Vec2{x, y};
+      const Vec2 pixel = camera.WorldToScreen(point);
+      if (TapAreaAt(scene(), point) == area && !WidgetAt(scene(), pixel)) return pixel;
+    }
+  }
+  return camera.WorldToScreen(bounds.Center());
+}
+
+void Driver::Tap(Object& object) { TapAt(BringIntoView(object)); }
+
+void Driver::TapAt(Vec2 pixel) {
+  engine().Send({PointerEvent::Kind::Down, pixel});
+  engine().Send({PointerEvent::Kind::Up, pixel});
+  Steps(2);
+}
+
+void Driver::Drag(Object& object, Vec2 destination) {
+  constexpr float kCloseEnough = 0.001f;
+  constexpr int kMostMoves = 8;
+  const Ref<Object> dragged = &object;
+  const auto arrived = [&] { return dragged && Distance(dragged->WorldPosition(), destination) < kCloseEnough; };
+
+  Vec2 pixel = BringIntoView(object);
+  engine().Send({PointerEvent::Kind::Down, pixel});
+  Steps(2);
+  // The object need not hang right under the finger, so each move makes up what is still missing.
+  for (int move = 0; move < kMostMoves && dragged && !arrived(); ++move) {
+    const Camera& camera = scene().camera;
+    pixel = pixel + camera.WorldToScreen(destination) - camera.WorldToScreen(dragged->WorldPosition());
+    engine().Send({PointerEvent::Kind::Move, pixel});
+    Steps(1);
+  }
+  engine().Send({PointerEvent::Kind::Up, pixel});
+  Steps(1);
+  if (!arrived()) throw PlayError("the object does not follow the pointer");
+}
+
+PlayValue Driver::Read(std::string_view name) {
+  if (name == "scene") return static_cast<float>(engine().sceneIndex());
+  if (const auto tag = After("tag:", name)) return static_cast<float>(scene().FindAllWithTag(*tag).size());
+  if (const auto named = After("name:", name)) return static_cast<float>(scene().FindAll(*named).size());
+  if (const auto words = After("text:", name)) {
+    const std::vector<std::string> texts = TextsOnScreen();
+    return static_cast<float>(std::count_if(
+        texts.begin(), texts.end(), [&](const std::string& text) { return text.find(*words) != std::string::npos; }));
+  }
+  const std::optional<FieldPointer> field = FindField(colony(), name);
+  if (!field) throw PlayError(fmt::format("there is no value {}", name));
+  return std::visit([](const auto* value) { return PlayValue(*value); }, *field);
+}
+
+void Driver::Screenshot(const std::filesystem::path& file) {
+  if (!host_.SaveScreenshot(engine(), file)) throw PlayError(fmt::format("{} could not be written", file.string()));
+}
+
+}  // namespace dustwell

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <stdexcept>
+#include <variant>
+
+#include "core/colony_state.h"
+#include "platform/sdl/offscreen.h"
+#include "platform/ui/widgets.h"
+#include "scenes/game.h"
+
+namespace dustwell {
+
+/// A step of scripted play that could not be done, or an expectation that did not hold.
+struct PlayError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+using PlayValue = std::variant<float, bool, std::string>;
+
+/// Plays the real game without a window, through the same pointer path as a finger. Everything that can't be done
+/// throws `PlayError`.
+class Driver {
+ public:
+  /// Starts the game at the main menu.
+  explicit Driver(const EngineDef& def);
+
+  Engine& engine() { return game_->engine(); }
+  Scene& scene() { return engine().scene(); }
+  /// The live colony.
+  ColonyState& colony();
+
+  /// Ends the game without saving, and starts it again on the same data folder.
+  void Restart();
+
+  void Steps(int count);
+  void Wait(float gameSeconds);
+  /// Steps until `done` holds. False when it still does not after that much game time.
+  bool WaitUntil(const std::function<bool()>& done, float gameSeconds);
+
+  /// A button answers to each of its actions' names, with or without the class.
+  void Press(std::string_view button);
+  bool CanPress(std::string_view button) { return FindReachable(button) != nullptr; }
+  /// Runs a button's actions, shown or not.
+  void Fire(std::string_view button);
+  /// The buttons that a finger could press now.
+  std::vector<Button*> ReachableButtons();
+  std::vector<std::string> TextsOnScreen();
+
+  /// An object's full name, or "tag:" and a tag.
+  Object& FindObject(std::string_view name);
+  void Tap(Object& object);
+  void TapAt(Vec2 pixel);
+  void Drag(Object& object, Vec2 destination);
+
+  /// A colony field, "scene", or a count: "tag:Om", "name:Pumpkin", "text:Waiting for".
+  PlayValue Read(std::string_view name);
+  void Screenshot(const std::filesystem::path& file);
+
+ private:
+  Button* FindReachable(std::string_view name);
+  bool Reachable(const Button& button);
+  Vec2 PixelOf(const Widget& widget);
+  /// Moves the camera to the object, and gives a pixel at which a tap reaches it.
+  Vec2 BringIntoView(Object& object);
+
+  std::filesystem::path assets_;
+  EngineDef def_;
+  Offscreen host_;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace dustwell

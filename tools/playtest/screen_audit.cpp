@@ -1,0 +1,60 @@
+#include "playtest/screen_audit.h"
+
+#include <fmt/core.h>
+
+#include "platform/ui/canvases.h"
+#include "scenes/common/theme.h"
+
+namespace dustwell {
+namespace {
+
+constexpr Vec2 kShapes[] = {{1024, 768}, {1280, 720}, {2520, 1080}};
+constexpr float kSlack = 0.5f;
+
+/// The first text or picture in a widget, to know it by.
+std::string Describe(const Widget& widget) {
+  if (const auto* label = dynamic_cast<const Label*>(&widget)) return label->text;
+  if (const auto* image = dynamic_cast<const Image*>(&widget)) return image->sprite;
+  for (const Widget* child : widget.children()) {
+    if (std::string text = child->active() ? Describe(*child) : ""; !text.empty()) return text;
+  }
+  return "";
+}
+
+bool SticksOut(const Widget& widget) {
+  const Widget* parent = widget.parent();
+  // A shifted or pinned widget is where it was told to be.
+  if (!parent || parent->style.clips || widget.style.offset != Vec2{} || widget.style.anchorsCenter) return false;
+  const Rect room = parent->rect().Inset({-kSlack, -kSlack});
+  return !room.Contains(widget.rect().origin) || !room.Contains(widget.rect().End());
+}
+
+const char* FaultOf(Widget& widget) {
+  if (auto* label = dynamic_cast<Label*>(&widget); label && !label->text.empty() && label->Overflows()) {
+    return "text does not fit";
+  }
+  const Vec2 size = widget.rect().size;
+  if (dynamic_cast<Button*>(&widget) && std::min(size.x, size.y) < kTapSize - kSlack) return "button is too small";
+  return SticksOut(widget) ? "sticks out of its container" : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> AuditScreen(Engine& engine) {
+  const Vec2 viewport = engine.viewport();
+  std::vector<std::string> faults;
+  for (const Vec2 shape : kShapes) {
+    engine.Resize(shape);
+    for (Widget* widget : ShownWidgets(engine.scene())) {
+      if (const char* fault = FaultOf(*widget)) {
+        const Vec2 size = widget->rect().size;
+        faults.push_back(fmt::format("at {}x{}, {} ({:.0f}x{:.0f}): \"{}\"", shape.x, shape.y, fault, size.x, size.y,
+                                     Describe(*widget)));
+      }
+    }
+  }
+  engine.Resize(viewport);
+  return faults;
+}
+
+}  // namespace dustwell

@@ -1,0 +1,156 @@
+#include "playtest/script.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <iomanip>
+#include <map>
+#include <sstream>
+
+#include "core/colony_fields.h"
+#include "core/game_manager.h"
+#include "platform/base/numbers.h"
+#include "playtest/screen_audit.h"
+
+namespace dustwell {
+namespace {
+
+using Words = std::vector<std::string>;
+
+constexpr float kEqualWithin = 0.001f;
+
+Words SplitLine(const std::string& line) {
+  std::istringstream stream(line);
+  Words words;
+  std::string word;
+  while ((stream >> std::ws).peek() != '#' && stream >> std::quoted(word)) words.push_back(word);
+  return words;
+}
+
+void Parse(const std::string& word, float& number) {
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+  if (error != std::errc{} || end != word.data() + word.size()) throw PlayError(word + " is not a number");
+}
+
+void Parse(const std::string& word, bool& flag) {
+  if (word != "true" && word != "false") throw PlayError(word + " is neither true nor false");
+  flag = word == "true";
+}
+
+void Parse(const std::string& word, std::string& text) { text = word; }
+
+float NumberIn(const std::string& word) {
+  float number = 0;
+  Parse(word, number);
+  return number;
+}
+
+std::string ToText(const PlayValue& value) {
+  if (const auto* number = std::get_if<float>(&value)) return FormatGeneral(*number);
+  return std::visit([](const auto& other) { return fmt::format("{}", other); }, value);
+}
+
+bool Holds(const PlayValue& found, const std::string& op, const std::string& word) {
+  PlayValue wanted = found;
+  std::visit([&](auto& value) { Parse(word, value); }, wanted);
+  const auto* number = std::get_if<float>(&found);
+  const bool equal = number ? std::abs(*number - std::get<float>(wanted)) <= kEqualWithin : found == wanted;
+  if (op == "==") return equal;
+  if (op == "!=") return !equal;
+  if (op == "<") return !equal && found < wanted;
+  if (op == "<=") return equal || found < wanted;
+  if (op == ">") return !equal && found > wanted;
+  if (op == ">=") return equal || found > wanted;
+  throw PlayError(op + " is not a comparison");
+}
+
+/// Carries out a script's commands. Each takes the words of its line, the command itself first.
+class Interpreter {
+ public:
+  Interpreter(Driver& driver, std::ostream& output, const ScriptOptions& options)
+      : driver_(driver), output_(output), options_(options) {}
+
+  void Run(const Words& words) {
+    const auto command = commands_.find(words[0]);
+    if (command == commands_.end()) throw PlayError("there is no such command");
+    const auto& [arguments, run] = command->second;
+    if (words.size() != arguments + 1) throw PlayError(fmt::format("it takes {} arguments", arguments));
+    run(words);
+    if (!options_.audit) return;
+    const std::vector<std::string> faults = AuditScreen(driver_.engine());
+    if (!faults.empty()) throw PlayError(fmt::format("the screen has faults:\n  {}", fmt::join(faults, "\n  ")));
+  }
+
+ private:
+  struct Command {
+    std::size_t arguments;
+    std::function<void(const Words&)> run;
+  };
+
+  void Await(const Words& words, float seconds) {
+    if (options_.ignoreTexts && words[1].starts_with("text:")) return driver_.Wait(seconds);
+    if (driver_.WaitUntil([&] { return Holds(driver_.Read(words[1]), words[2], words[3]); }, seconds)) return;
+    throw PlayError(fmt::format("found {} = {}", words[1], ToText(driver_.Read(words[1]))));
+  }
+
+  void Set(const std::string& name, const std::string& word) {
+    const std::optional<FieldPointer> field = FindField(driver_.colony(), name);
+    if (!field) throw PlayError("there is no field " + name);
+    std::visit([&](auto* value) { Parse(word, *value); }, *field);
+  }
+
+  void Save() {
+    driver_.colony();  // Fails outside the colony scene.
+    GameManager::instance->SavePlayer();
+  }
+
+  void ListScreen() {
+    for (const Button* button : driver_.ReachableButtons()) {
+      output_ << "button";
+      for (const Action& action : button->actions) output_ << (action.name.empty() ? "" : " ") << action.name;
+      output_ << '\n';
+    }
+    for (const std::string& text : driver_.TextsOnScreen()) output_ << "text " << std::quoted(text) << '\n';
+  }
+
+  Driver& driver_;
+  std::ostream& output_;
+  ScriptOptions options_;
+  const std::map<std::string, Command> commands_{
+      {"press", {1, [this](const Words& w) { driver_.Press(w[1]); }}},
+      {"fire", {1, [this](const Words& w) { driver_.Fire(w[1]); }}},
+      {"tap", {1, [this](const Words& w) { driver_.Tap(driver_.FindObject(w[1])); }}},
+      {"drag",
+       {3,
+        [this](const Words& w) {
+          driver_.Drag(driver_.FindObject(w[1]), {NumberIn(w[2]), NumberIn(w[3])});
+        }}},
+      {"wait", {1, [this](const Words& w) { driver_.Wait(NumberIn(w[1])); }}},
+      {"steps", {1, [this](const Words& w) { driver_.Steps(static_cast<int>(NumberIn(w[1]))); }}},
+      {"until", {4, [this](const Words& w) { Await(w, NumberIn(w[4])); }}},
+      {"expect", {3, [this](const Words& w) { Await(w, 0); }}},
+      {"set", {2, [this](const Words& w) { Set(w[1], w[2]); }}},
+      {"print", {1, [this](const Words& w) { output_ << fmt::format("{} = {}\n", w[1], ToText(driver_.Read(w[1]))); }}},
+      {"buttons", {0, [this](const Words&) { ListScreen(); }}},
+      {"save", {0, [this](const Words&) { Save(); }}},
+      {"restart", {0, [this](const Words&) { driver_.Restart(); }}},
+      {"screenshot", {1, [this](const Words& w) { driver_.Screenshot(w[1]); }}},
+  };
+};
+
+}  // namespace
+
+void RunScript(Driver& driver, std::istream& script, std::ostream& output, const ScriptOptions& options) {
+  Interpreter interpreter(driver, output, options);
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    const Words words = SplitLine(line);
+    try {
+      if (!words.empty()) interpreter.Run(words);
+    } catch (const PlayError& error) {
+      throw PlayError(fmt::format("line {}: {}: {}", number, line, error.what()));
+    }
+  }
+}
+
+}  // namespace dustwell
