@@ -44,7 +44,7 @@ struct Deposit {
   float present = 0;  ///< Workers who have taken the job. Not saved.
 };
 
-/// Every number of a colony. All subsystems read and write it directly, through `GameManager::instance->state`.
+/// Every number of a colony. All subsystems read and write it directly, as `GameManager::state`.
 /// Counts and codes are floats because the save file holds them so; colony_fields.cpp says which fields are saved.
 struct ColonyState {
   float versiuneJoc = 0;      ///< Version of the data held.

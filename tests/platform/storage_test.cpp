@@ -9,7 +9,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/record_stream.h"
 #include "platform/storage/settings.h"
-#include "support/temp_folder.h"
+#include "playtest/temp_folder.h"
 
 namespace dustwell {
 namespace {

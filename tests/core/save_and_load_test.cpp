@@ -1,0 +1,235 @@
+#include <climits>
+#include <limits>
+
+#include "colony_fixture.h"
+#include "core/building_slots.h"
+#include "core/colony_fields.h"
+#include "core/text_salvare.h"
+#include "platform/storage/record_stream.h"
+
+namespace dustwell {
+namespace {
+
+using SaveAndLoad = CoreTest;
+
+constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+TEST_F(SaveAndLoad, ANewColonyGetsItsEnergyAndIsSavedAtOnce) {
+  starting.nrOameni = 2.7f;
+  starting.nrCaini = 3;
+  starting.TutorialInceputJoc = false;
+  Enter();
+  EXPECT_EQ(OnDisk().Rcurent, 50);
+  EXPECT_EQ(Colonists(), 2);
+  EXPECT_EQ(Named("caine(Clone)"), 3);
+  EXPECT_TRUE(game().panels.PincepeTutorial.active());
+  EXPECT_FALSE(game().TryOpenMenu("Cantina1"));
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(engine.TakeNotice(), std::nullopt);
+
+  game().TutorialInceputulJocului();
+  EXPECT_TRUE(game().TryOpenMenu("Cantina1"));
+  EXPECT_FALSE(game().TryOpenMenu("Cantina2"));
+  EXPECT_EQ(state().numeCladireMeniuDeschis, "Cantina1");
+}
+
+TEST_F(SaveAndLoad, BringsBackTheFieldsAndTheObjects) {
+  Enter();
+  const std::pair<float, const char*> kBuildings[] = {
+      {11, "Casa1_1"},      {12, "Casa12_2"},          {13, "Casa13_3"},       {14, "Cimitir"},
+      {20, "Depozit5"},     {21, "BaracaLemne6"},      {22, "BaracaMancare7"}, {23, "BaracaFier8"},
+      {24, "GroapaNisip9"}, {31, "Cantina10"},         {32, "Atelier11"},      {33, "Tamplarie12"},
+      {34, "Greenhouse13"}, {40, "WeaponsWorkshop14"}, {41, "DefenceTower15"}};
+  int slot = 0;
+  for (const auto& [code, name] : kBuildings) {
+    state().NumeCladire[++slot] = code;
+    state().LocatieCladire[slot] = {code, 1};
+  }
+  state().NumeCladire[50] = 99;
+  state().cladireNeterminata = {{13, 14, 0, 0, 0, 0, 0, 0, 0, 15}};
+  state().LocatiecladireNeterminata[10] = {4, 5};
+  state().inumaraSecunde = 400;
+  state().inumaraLuni = 7;
+  state().nivelCladireApa = 3;
+  state().nrOameni = 9;
+  game().VitezaX5();
+  SaveAndReload();
+
+  for (const auto& [code, name] : kBuildings) {
+    const Object* building = engine.scene().Find(std::string(name) + "(Clone)");
+    ASSERT_TRUE(building) << name;
+    EXPECT_EQ(building->position, (Vec2{code, 1}));
+  }
+  EXPECT_EQ(Named("cort_depozit(Clone)") + Named("MarketPlace(Clone)") + Named("LookoutPost(Clone)"), 0);
+  EXPECT_EQ(Named("1(Clone)"), 1);
+  EXPECT_EQ(Named("2(Clone)"), 0) << "a graveyard has no site";
+  ASSERT_EQ(Named("10(Clone)"), 1);
+  EXPECT_EQ(engine.scene().Find("10(Clone)")->position, (Vec2{4, 5}));
+  EXPECT_EQ(Colonists(), 9);
+
+  EXPECT_EQ(state().Rcurent, 49);
+  EXPECT_EQ(state().vitezaJoc, 5);
+  EXPECT_EQ(engine.timeScale, 1);
+  EXPECT_EQ(game().world.noapte->color.a, 0.7f);
+  EXPECT_TRUE(game().hud.monthLabels[7].active());
+  EXPECT_EQ(Named("iarba_generator(Clone)"), 1);
+  EXPECT_TRUE(game().world.imagApa[2].active());
+  EXPECT_FALSE(game().world.imagApa[3].active());
+  EXPECT_FALSE(TakeSavedLabel()) << "the same version has nothing to write";
+}
+
+TEST_F(SaveAndLoad, AnotherVersionKeepsBuildingsAndDropsSites) {
+  Enter();
+  state().NumeCladire[1] = state().cladireNeterminata[1] = 11;
+  starting.versiuneJocNoua = 2;
+  SaveAndReload();
+  EXPECT_EQ(Named("Casa1_1(Clone)"), 1);
+  EXPECT_EQ(Named("1(Clone)"), 0);
+  EXPECT_EQ(OnDisk().versiuneJoc, 2);
+}
+
+TEST_F(SaveAndLoad, AMarketOrLookoutPostOnAnAxisIsNotLost) {
+  Enter();
+  state().existaMarket = state().existaLookoutPost = true;
+  state().LocatieCladireMarket = {5, 0};
+  state().LocatieCladireLookoutPost = {0, -3};
+  SaveAndReload();
+  EXPECT_EQ(Named("MarketPlace(Clone)"), 1);
+  EXPECT_EQ(Named("LookoutPost(Clone)"), 1);
+}
+
+TEST_F(SaveAndLoad, WorkThatTheSaveHoldsIsNotDoneAgain) {
+  starting.nrOameniCuCasa = 0;
+  starting.nuAuTotiCasa = 3;
+  starting.suntPlecatiInMisiune = true;
+  starting.zilePanaLaDestinatie = starting.nrZileResurseNecesareMisiune = 6;
+  rolls[{3, 5}] = 4;
+  Enter();
+
+  for (const float second : {200.0f, 300.0f, 600.0f}) {
+    PassSecond(second);
+    ASSERT_NEAR(OnDisk().inumaraSecunde, second, 0.5f);
+    Enter();
+    Run(2);
+  }
+  EXPECT_EQ(state().zilePanaLaDestinatie, 5);
+  EXPECT_EQ(state().nrOameni, 4);
+  EXPECT_EQ(state().viataCladireMarket, -4);
+
+  PassSecond(700);
+  PassMorning();
+  for (const float second : {200.0f, 300.0f, 600.0f}) PassSecond(second);
+  EXPECT_EQ(state().zilePanaLaDestinatie, 4);
+  EXPECT_EQ(state().nrOameni, 3);
+  EXPECT_EQ(state().viataCladireMarket, -8);
+}
+
+TEST_F(SaveAndLoad, RestoresWhatUnsavedFieldsKnew) {
+  Enter();
+  state().UpgradeCladire[20] = kUpgradeOrder;
+  state().fereastraEvenimentDeschisa = true;
+  state().nrZileResurseNecesareMisiune = 4;
+  SaveAndReload();
+  EXPECT_TRUE(state().upgrade);
+  EXPECT_FALSE(state().fereastraEvenimentDeschisa);
+  EXPECT_EQ(state().resurseApaNecesareMisiune, 80);
+  EXPECT_EQ(state().resurseMancareNecesareMisiune, 40);
+
+  state().UpgradeCladire[20] = 0;
+  state().suntPlecatiInMisiune = true;
+  SaveAndReload();
+  EXPECT_FALSE(state().upgrade);
+  EXPECT_EQ(state().resurseApaNecesareMisiune, 0) << "a team that is away has paid";
+}
+
+TEST_F(SaveAndLoad, AnUnusableSaveIsKeptAsideAndANewColonyBegins) {
+  std::vector<std::string> files = {"", "not a save", WriteTextRecord("LimbaData", "limba", "en")};
+  const std::pair<const char*, float> kFaults[] = {
+      {"inumaraSecunde", kNan}, {"inumaraLuni", kInfinity}, {"nrOameni", 10'001}, {"nrOameni", -kInfinity},
+      {"nrCaini", kNan},        {"nrCaini", 1e30f},         {"Rapa", kInfinity},  {"LocatieCladire9.y", kNan}};
+  for (const auto& [name, value] : kFaults) {
+    ColonyState colony = QuietColony();
+    colony.NumeCladire[1] = 11;
+    *std::get<float*>(FindField(colony, name).value()) = value;
+    files.push_back(PlayerData(colony).Encode());
+  }
+
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_FALSE(folder().Write("qx.plm", files[i]));
+    Enter();
+    EXPECT_EQ(folder().Read(i == 0 ? "qx.plm.damaged" : "qx.plm.damaged." + std::to_string(i + 1)), files[i]);
+    EXPECT_EQ(engine.TakeNotice(), "notice.save_damaged");
+    EXPECT_EQ(Colonists(), 5);
+    EXPECT_EQ(Named("Casa1_1(Clone)"), 0);
+    EXPECT_EQ(OnDisk().Rcurent, 50);
+  }
+}
+
+TEST_F(SaveAndLoad, ADamagedSaveThatCannotBeMovedIsNotOverwritten) {
+  // A folder so deep that the longer name of a damaged save exceeds the system's limit on a path, while the names
+  // that a save needs do not.
+  std::filesystem::path deep = temp.path();
+  const std::size_t length = PATH_MAX - std::string_view("/qx.plm.damaged").size();
+  while (deep.native().size() + 200 < length) deep /= std::string(100, 'd');
+  deep /= std::string(length - deep.native().size() - 1, 'd');
+  Engine cramped(host, {.dataFolder = deep});
+  ASSERT_FALSE(cramped.dataFolder().Write("qx.plm", "precious"));
+
+  Build(cramped.scene());
+  game().SavePlayer();
+  EXPECT_EQ(cramped.dataFolder().Read("qx.plm"), "precious");
+  EXPECT_EQ(cramped.TakeNotice(), "notice.save_damaged");
+  EXPECT_EQ(cramped.TakeNotice(), "notice.save_failed");
+  EXPECT_FALSE(TakeSavedLabel());
+}
+
+TEST_F(SaveAndLoad, WildValuesThatNoRuleExpectsDoNoHarm) {
+  for (const float wild : {-3e38f, 3e38f, 2.5f, kNan}) {
+    ColonyState colony = QuietColony();
+    colony.nrOameni = colony.nrCaini = -3e38f;
+    colony.inumaraLuni = std::isnan(wild) ? 0 : wild;
+    colony.nivelCladireApa = colony.NumeCladire[1] = colony.cladireNeterminata[1] = colony.oreMunca = wild;
+    ASSERT_FALSE(SaveSystem::SavePlayer(folder(), colony));
+    Enter();
+    PassSecond(200);
+    PassMorning();
+    EXPECT_EQ(engine.TakeNotice(), std::nullopt);
+    EXPECT_EQ(engine.scene().roots().size(), 2u) << "only the manager and its parts";
+  }
+}
+
+TEST_F(SaveAndLoad, AFailedSaveIsReportedAndLeavesTheOldOne) {
+  Enter();
+  TakeSavedLabel();
+  std::filesystem::create_directory(folder().PathOf("qx.plm.tmp"));
+  state().Rcurent = 1;
+  game().SavePlayer();
+  EXPECT_FALSE(TakeSavedLabel());
+  EXPECT_EQ(engine.TakeNotice(), "notice.save_failed");
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(OnDisk().Rcurent, 50);
+}
+
+TEST_F(SaveAndLoad, AMissingFileIsLogged) {
+  EXPECT_FALSE(SaveSystem::LoadPlayer(folder()));
+  EXPECT_EQ(log, std::vector{"Save file not found in " + temp.path().string() + "/qx.plm"});
+}
+
+TEST_F(SaveAndLoad, TheSavedLabelCountsFromTheFirstOfTwoSaves) {
+  Enter();
+  Object& label = *game().hud.textSalvare.object();
+  label.Add<textSalvare>(1.9f);
+  for (int showing = 0; showing < 2; ++showing) {
+    game().SavePlayer();
+    Run(1.5f);
+    EXPECT_TRUE(label.active());
+    game().SavePlayer();
+    Run(0.5f);
+    EXPECT_FALSE(label.active());
+  }
+}
+
+}  // namespace
+}  // namespace dustwell

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "playtest/temp_folder.h"
