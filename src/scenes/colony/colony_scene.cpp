@@ -1,5 +1,6 @@
 #include "scenes/colony/colony_scene.h"
 
+#include "scenes/agents/inhabitants.h"
 #include "scenes/colony/buildings.h"
 #include "scenes/colony/game_menu.h"
 #include "scenes/colony/ground.h"
@@ -47,6 +48,7 @@ void BuildColonyScene(Scene& scene, const Values& values) {
   AddGameMenu(colony);
 
   // The inhabitants.
+  AddInhabitants(colony);
 
   // Energy.
 

@@ -37,6 +37,10 @@ struct ColonyScene {
   Switchable BTNproductie;                                  ///< Of production.
   Switchable BTNaparare;                                    ///< Of defense.
 
+  // From the inhabitants, for the attack spawner to copy.
+  Template raider{"Inamic"};
+  Template monster{"InamicMonstru"};
+
   // From the towers.
   std::function<void(bool shown)> showTowerRanges = [](bool) {};
 };

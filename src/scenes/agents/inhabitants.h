@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scenes/colony/colony_scene.h"
+
+namespace dustwell {
+
+/// Fills in the templates of all who walk the map: colonists, dogs, raiders and monsters.
+void AddInhabitants(ColonyScene& colony);
+
+}  // namespace dustwell
