@@ -1,0 +1,42 @@
+#include <gmock/gmock.h>
+
+#include "platform/ui/node.h"
+#include "playtest/screen_audit.h"
+#include "support/game_fixture.h"
+
+namespace dustwell {
+namespace {
+
+using testing::HasSubstr;
+
+// Every journey rests on the tool noticing when something is wrong.
+using PlaytestTest = GameTest;
+
+TEST_F(PlaytestTest, FailsWithTheLineAndWhatItFound) {
+  NewColony();
+  const std::pair<std::string, std::string> failures[] = {
+      {"# nothing\nexpect Rcurent > 50", "line 2: expect Rcurent > 50: found Rcurent = 50"},
+      {"until scene == 2 1", "found scene = 1"},
+      {"expect Rnothing == 1", "no value Rnothing"},
+      {"expect cadou == 1", "neither true nor false"},
+      {"dance", "no such command"},
+      {"tap Nobody", "no object Nobody"},
+      {"press GoToMenu", "no button GoToMenu"},
+      {"press DeschideMeniu\npress VitezaX5", "no button VitezaX5"},
+  };
+  for (const auto& failure : failures) {
+    EXPECT_THAT([&] { Play(failure.first); }, testing::ThrowsMessage<PlayError>(HasSubstr(failure.second)));
+  }
+  Play("fire GameManager.VitezaX5\nexpect vitezaJoc == 5.0005");
+}
+
+TEST_F(PlaytestTest, TheAuditFindsClippedTextSmallButtonsAndOverflow) {
+  Stack({Plain("Far too much to say").Size(30, 14), Pressable().Size(43), Stack().Size(610, 5)})
+      .BuildIn(game.scene().Create("faulty").Add<Canvas>(9));
+  EXPECT_THAT(AuditScreen(game.engine()),
+              testing::IsSupersetOf({HasSubstr("1024x768, text does not fit"),
+                                     HasSubstr("1024x768, button is too small"), HasSubstr("1024x768, sticks out")}));
+}
+
+}  // namespace
+}  // namespace dustwell

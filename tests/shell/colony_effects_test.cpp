@@ -1,0 +1,141 @@
+#include "platform/scene/audio_source.h"
+#include "platform/storage/assets.h"
+#include "platform/ui/canvases.h"
+#include "shell/sound_manager.h"
+#include "shell/world_effects.h"
+#include "support/game_fixture.h"
+
+namespace dustwell {
+namespace {
+
+using Kind = PointerEvent::Kind;
+
+class ColonyEffectsTest : public GameTest {
+ protected:
+  ColonyEffectsTest() { NewColony(); }
+
+  Camera& camera() { return game.scene().camera; }
+  void Send(Kind kind, Vec2 pixel, int finger = 0) {
+    game.engine().Send({kind, pixel, finger});
+    game.Steps(1);
+  }
+};
+
+TEST_F(ColonyEffectsTest, ADragKeepsTheGrabbedPointUnderTheFingerAndInsideTheMap) {
+  const Vec2 grabbed = camera().ScreenToWorld({600, 500});
+  Send(Kind::Down, {600, 500});
+  Send(Kind::Move, {400, 560});
+  EXPECT_LT(Distance(camera().ScreenToWorld({400, 560}), grabbed), 0.001f);
+
+  Send(Kind::Move, {-9000, 9000});
+  const float size = camera().orthographicSize;
+  EXPECT_EQ(camera().position, (Vec2{24 - 1.75f * size, 19 - size}));
+
+  const Vec2 before = camera().position;
+  state().inConstructie = true;
+  Send(Kind::Move, {600, 500});
+  EXPECT_EQ(camera().position, before);
+}
+
+TEST_F(ColonyEffectsTest, PinchAndWheelZoomWithinTheLimitsAndTheMapDoesNotLeapAfterAPinch) {
+  Send(Kind::Down, {600, 500}, 1);
+  Send(Kind::Down, {700, 500}, 2);
+  const float start = camera().orthographicSize;
+  Send(Kind::Move, {560, 500}, 1);
+  EXPECT_LT(camera().orthographicSize, start);
+  Send(Kind::Up, {700, 500}, 2);
+  game.Steps(1);
+  EXPECT_EQ(camera().position, Vec2{});
+
+  for (const auto& [notches, size] : {std::pair{-99.0f, 10.0f}, {99.0f, 4.0f}}) {
+    game.engine().Scroll(notches);
+    game.Steps(1);
+    EXPECT_EQ(camera().orthographicSize, size);
+  }
+}
+
+TEST_F(ColonyEffectsTest, EveryCampSiteCanBeBroughtClearOfTheScreensEdgeAtTheNarrowestShape) {
+  game.engine().Resize({1024, 768});
+  for (const Vec2 site : manager().world.puncteRandomOameniInTreacat) {
+    camera().position = site;
+    game.Steps(1);
+    EXPECT_TRUE((Rect{{150, 150}, {724, 468}}.Contains(camera().WorldToScreen(site)))) << site.x << ", " << site.y;
+  }
+}
+
+TEST_F(ColonyEffectsTest, TheVolumeSliderSetsBothSourcesAndLeavesTheMapStill) {
+  game.Press("DeschideMeniu");
+  ShownWidgets(game.scene());
+  const Vec2 middle = manager().audio.sliderVolum->rect().Center() * CanvasScale(game.scene());
+  Send(Kind::Down, middle + Vec2{40, 0});
+  Send(Kind::Move, middle);
+  EXPECT_NEAR(manager().audio.audioSource1->volume, 0.5f, 0.001f);
+  EXPECT_NEAR(manager().audio.audioSource2->volume, 0.5f / 16, 0.001f);
+  EXPECT_EQ(camera().position, Vec2{});
+}
+
+TEST_F(ColonyEffectsTest, EveryEffectHasItsClip) {
+  for (int sound = 0; sound <= static_cast<int>(Sound::SoundDovleacSpart); ++sound) {
+    manager().Play(static_cast<Sound>(sound));
+    EXPECT_TRUE(exists(FindAssets() / "sound" / (manager().audio.audioSource1->clip() + ".wav"))) << sound;
+  }
+}
+
+TEST_F(ColonyEffectsTest, AmbientSoundFollowsItsRollsAndGivesWayToAnAttack) {
+  ColonyState calm;
+  Object& speaker = game.scene().Create("speaker");
+  auto& source = speaker.Add<AudioSource>();
+  speaker.Add<SoundM2>(source, calm);
+  Rig(50, 299, 50);
+
+  Rig(0, 274, 274);
+  game.Wait(31);
+  EXPECT_EQ(source.clip(), "sunetBackGround1");
+  Rig(0, 274, 125);
+  game.Wait(50.5f);
+  EXPECT_EQ(source.clip(), "sunetBackGround6");
+  EXPECT_TRUE(source.loop);
+  game.Wait(50.5f);
+  EXPECT_FALSE(source.loop);
+  EXPECT_EQ(source.playCount(), 2);
+
+  calm.suntAtacati = true;
+  game.Wait(60);
+  EXPECT_EQ(source.clip(), "sunetAtac");
+  EXPECT_TRUE(source.loop);
+  EXPECT_EQ(source.playCount(), 3);
+}
+
+TEST_F(ColonyEffectsTest, LampsBurnAtNightOnceResearched) {
+  const Color& light = game.scene().Find("Lamp")->FindChild("Glow")->Get<SpriteRenderer>()->color;
+  Play("set inumaraSecunde 400\nwait 16");
+  EXPECT_EQ(light.a, 0);
+  Play("set cercetareIluminat true\nwait 16");
+  EXPECT_GT(light.a, 0);
+  Play("set inumaraSecunde 701\nwait 16");
+  EXPECT_EQ(light.a, 0);
+}
+
+TEST_F(ColonyEffectsTest, AStormEndsAtItsFirstCrossingAfterItsTime) {
+  Rig(0, 899, 50);
+  state().eFurtuna = true;
+  const Ref<Object> storm = &game.scene().Instantiate(manager().templates.obiectFurtuna, {-123, 0});
+  game.Wait(60);
+  ASSERT_TRUE(storm) << "its first pass was over too soon, and the second is not";
+  EXPECT_TRUE(game.WaitUntil([&] { return !state().eFurtuna; }, 40));
+  EXPECT_FALSE(storm);
+}
+
+TEST_F(ColonyEffectsTest, GrassFadesInAndIsReplacedWhereItStands) {
+  Object& seedling = game.scene().Create("seedling", {2, 3});
+  auto& picture = seedling.Add<SpriteRenderer>("ground/grass");
+  seedling.Add<apareiarba>(picture, Template{"lawn"});
+  game.Wait(50);
+  EXPECT_NEAR(picture.color.a, 0.5f, 0.01f);
+  game.Wait(61);
+  EXPECT_EQ(Count("name:seedling"), 0);
+  EXPECT_EQ(game.FindObject("lawn(Clone)").position, (Vec2{2, 3}));
+}
+
+}  // namespace
+}  // namespace dustwell
