@@ -14,6 +14,15 @@ Links ReadLinks(const Settings& file) {
           .storePage = file.Text("links.store_page")};
 }
 
+BuildTimes ReadBuildTimes(const Settings& file) {
+  BuildTimes times{};
+  for (const BuildingInfo& info : BuildingTypes()) {
+    if (info.type == BuildingType::Graveyard || info.type == BuildingType::Tent) continue;
+    times[IndexOf(info.type)] = file.Positive(std::string("build_time.").append(info.slug));
+  }
+  return times;
+}
+
 MapValues ReadMap(const Settings& file) {
   return {.camera = {.zoomMagnitude = file.Positive("camera.pinch"),
                      .bounds = true,
@@ -33,6 +42,7 @@ MapValues ReadMap(const Settings& file) {
 Values::Values(const std::filesystem::path& assets) {
   links = ReadLinks(Settings(assets / "services.toml"));
   startingColony = ReadStartingColony(Settings(assets / "colony.toml"), "start");
+  buildTimes = ReadBuildTimes(Settings(assets / "construction.toml"));
   map = ReadMap(Settings(assets / "map.toml"));
 }
 

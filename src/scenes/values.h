@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/building_types.h"
 #include "core/colony_state.h"
 #include "shell/camera_control.h"
 #include "shell/links.h"
@@ -20,6 +21,9 @@ struct MapValues {
   float stormSpeed = 0;
 };
 
+/// By `IndexOf` the type; 0 for what needs no building.
+using BuildTimes = std::array<float, kBuildingTypeCount>;
+
 /// The designers' values from assets/*.toml. All are read at start-up, so that a bad one stops the game there and
 /// not in the middle of play.
 struct Values {
@@ -28,6 +32,7 @@ struct Values {
 
   Links links;
   ColonyState startingColony;
+  BuildTimes buildTimes;
   MapValues map;
 };
 

@@ -9,6 +9,7 @@
 #include "scenes/colony/landmarks.h"
 #include "scenes/colony/sky.h"
 #include "scenes/common/scene_parts.h"
+#include "scenes/construction/construction.h"
 #include "shell/click_sounds.h"
 #include "shell/sound_manager.h"
 
@@ -53,6 +54,7 @@ void BuildColonyScene(Scene& scene, const Values& values) {
   // Energy.
 
   // Construction.
+  AddConstruction(colony);
 
   // The building menu.
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/building_types.h"
+#include "core/site_progress.h"
+
+namespace dustwell {
+
+struct SiteDef {
+  BuildingType type;  ///< What goes up or comes down here, and so how much ground the site takes.
+  SiteProgress::Stages stages;
+  float workTime = 0;
+  float reach = 0.3f;  ///< Radius of the trigger that colonists touch, in world units.
+};
+
+/// Makes an object a construction or demolition site: colonists find it, nothing can be placed on it, and it shows its
+/// progress. Add the site's rules to the object of the result, which has the trigger.
+SiteProgress& MakeSite(Object& site, const SiteDef& def);
+
+}  // namespace dustwell
