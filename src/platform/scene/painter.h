@@ -16,7 +16,12 @@ using Sprite = std::string;
 /// World art is drawn at this many SVG pixels to the world unit, around the SVG's origin.
 inline constexpr float kArtPixelsPerUnit = 100;
 
-enum class Blend { Normal, Add };
+/// `Shade` and `Light` multiply what lies beneath, so it keeps its detail. They are for opaque pictures.
+enum class Blend {
+  Normal,
+  Shade,  ///< White changes nothing, and other colours filter.
+  Light,  ///< Black changes nothing, and white doubles.
+};
 
 enum class PictureFit {
   Contain,  ///< Whole and centred, keeping its shape.
@@ -50,7 +55,7 @@ class Painter {
   virtual void EndWorld() = 0;
 
   virtual void DrawSprite(const Sprite& sprite, const SpritePose& pose) = 0;
-  virtual void DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint) = 0;
+  virtual void DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint, Blend blend) = 0;
   virtual void DrawBox(Rect area, const BoxPaint& paint) = 0;
   /// Draws the block with its top left corner at `origin`, at `scale` pixels per canvas unit.
   virtual void DrawText(const TextBlock& text, Vec2 origin, float scale, Color color) = 0;

@@ -61,7 +61,7 @@ void DrawWorld(const Scene& scene, Painter& painter, float seconds) {
   for (const Entry& entry : entries) {
     const SpriteRenderer& renderer = *entry.renderer;
     if (renderer.coversView) {
-      painter.DrawPicture(renderer.sprite, {{}, camera.viewport}, PictureFit::Stretch, renderer.color);
+      painter.DrawPicture(renderer.sprite, {{}, camera.viewport}, PictureFit::Stretch, renderer.color, renderer.blend);
     } else {
       painter.DrawSprite(renderer.sprite, PoseOf(renderer, camera));
     }

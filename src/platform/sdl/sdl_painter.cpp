@@ -39,6 +39,21 @@ SDL_Rect Centered(Vec2 size, const SDL_Rect& frame) {
   return {frame.x + (frame.w - width) / 2, frame.y + (frame.h - height) / 2, width, height};
 }
 
+void SetBlend(SDL_Texture* texture, Blend blend, Color tint) {
+  // The multiplying modes leave the colour's alpha out of their sums.
+  const float strength = blend == Blend::Normal ? 1 : std::min(tint.a, 1.0f);
+  Tint(texture, tint * Color{strength, strength, strength, 1});
+  if (blend != Blend::Light) {
+    SDL_SetTextureBlendMode(texture, blend == Blend::Shade ? SDL_BLENDMODE_MUL : SDL_BLENDMODE_BLEND);
+    return;
+  }
+  const SDL_BlendMode brighten =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+  // The software renderer has no modes of our own making.
+  if (SDL_SetTextureBlendMode(texture, brighten) != 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& assets)
@@ -85,12 +100,11 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const SpritePose& pose) {
   const SDL_FRect target{placed.origin.x, placed.origin.y, placed.size.x, placed.size.y};
   const SDL_FPoint pivot{pose.origin.x - target.x, pose.origin.y - target.y};
   SDL_Texture* texture = raster->texture.get();
-  Tint(texture, pose.tint);
-  SDL_SetTextureBlendMode(texture, pose.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SetBlend(texture, pose.blend, pose.tint);
   SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -pose.rotation, &pivot, Mirroring(pose.scale));
 }
 
-void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint) {
+void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint, Blend blend) {
   Art* art = tint.a > 0 && InView(area) ? art_.Find(sprite) : nullptr;
   if (!art) return;
   const SDL_Rect frame = SnapToPixels(area);
@@ -108,8 +122,7 @@ void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Co
   const SDL_Rect source = SnapToPixels(
       {ToVec2(shown.x - whole.x, shown.y - whole.y) * texelsPerPixel, ToVec2(shown.w, shown.h) * texelsPerPixel});
   SDL_Texture* texture = raster->texture.get();
-  Tint(texture, tint);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SetBlend(texture, blend, tint);
   SDL_RenderCopy(renderer_, texture, &source, &shown);
 }
 

@@ -58,7 +58,7 @@ void Label::DrawContent(Painter& painter, Rect pixels, float scale, Color tint) 
 }
 
 void Image::DrawContent(Painter& painter, Rect pixels, float /*scale*/, Color tint) {
-  if (!sprite.empty()) painter.DrawPicture(sprite, pixels, fit, color * tint);
+  if (!sprite.empty()) painter.DrawPicture(sprite, pixels, fit, color * tint, Blend::Normal);
 }
 
 void Button::Fire() {

@@ -15,8 +15,16 @@ namespace {
 constexpr std::uint64_t kLandscapeSeed = 7;
 /// Half the size of the land that the widest window can see.
 constexpr Vec2 kExtent{31, 21};
-constexpr float kRoadPieceLength = 8;
 constexpr float kRoadHalfWidth = 1.3f;
+
+/// A stretch of the old road that the sand has not buried. No two are drawn alike.
+struct RoadPiece {
+  float x;
+  Vec2 scale;
+  float opacity;
+};
+constexpr RoadPiece kRoad[] = {{-30, {1.1f, 1}, 0.6f}, {-19.5f, {-0.8f, 0.9f}, 0.8f}, {-9, {0.9f, 1}, 0.55f},
+                               {9.5f, {-1, 1}, 0.7f},  {20, {0.75f, 0.9f}, 0.5f},     {30, {-1.15f, 1}, 0.8f}};
 
 /// One kind of thing strewn over the map.
 struct Scatter {
@@ -53,10 +61,10 @@ class Landscaper {
     taken_.push_back({colony.values.map.pumpkin, 0.5f});
   }
 
-  void Place(std::string_view picture, Vec2 position, DrawLayer layer, float scale = 1) {
+  SpriteRenderer& Place(std::string_view picture, Vec2 position, DrawLayer layer, Vec2 scale = {1, 1}) {
     Object& thing = scene_.Create("", position);
-    thing.scale = {scale, scale};
-    thing.Add<SpriteRenderer>(fmt::format("ground/{}", picture), layer);
+    thing.scale = scale;
+    return thing.Add<SpriteRenderer>(fmt::format("ground/{}", picture), layer);
   }
 
   void Strew(const Scatter& scatter) {
@@ -66,7 +74,7 @@ class Landscaper {
       if (!HasRoom(spot, scatter)) continue;
       taken_.push_back({spot, scatter.spacing, scatter.layer});
       Place(fmt::format("{}_{}", scatter.name, placed++ % scatter.looks + 1), spot, scatter.layer,
-            random_.Real(0.85f, 1.15f));
+            Vec2{1, 1} * random_.Real(0.85f, 1.15f));
     }
   }
 
@@ -95,12 +103,9 @@ class Landscaper {
 void AddGround(ColonyScene& colony) {
   colony.scene.camera.background = palette::kSand;
   Landscaper land(colony);
-  land.Place("clearing", {0, 0.3f}, DrawLayer::Decal, 1.15f);
-  for (int piece = 1; piece <= 4; ++piece) {
-    for (const float side : {-1.0f, 1.0f}) {
-      land.Place("road", {side * kRoadPieceLength * static_cast<float>(piece), 0}, DrawLayer::Decal);
-    }
-  }
+  land.Place("clearing", {0, 0.3f}, DrawLayer::Decal, {1.15f, 1.15f});
+  for (const RoadPiece& piece : kRoad)
+    land.Place("road", {piece.x, 0}, DrawLayer::Decal, piece.scale).color.a = piece.opacity;
   for (const Scatter& scatter : kScatters) land.Strew(scatter);
   land.Place("signpost", {-9.2f, -1.1f}, DrawLayer::Standing);
   land.Place("signpost", {12.5f, 1.1f}, DrawLayer::Standing);

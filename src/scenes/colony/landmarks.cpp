@@ -43,12 +43,12 @@ void AddDeposits(ColonyScene& colony) {
 }
 
 void AddLamps(ColonyScene& colony) {
-  constexpr Vec2 kBulb{0.22f, 0.8f};
+  constexpr Vec2 kUnderBulb{0.22f, 0.35f};
   for (const Vec2 position : colony.values.map.lamps) {
     Object& lamp = colony.scene.Create("Lamp", position);
     lamp.Add<SpriteRenderer>("buildings/lamp");
-    SpriteRenderer& light = AddGlow(lamp, kBulb, 2.6f);
-    lamp.Add<LuminiNoaptea>(light, light.color, 2.4f, colony.manager.state);
+    SpriteRenderer& light = AddGlow(lamp, kUnderBulb, 2.8f);
+    lamp.Add<LuminiNoaptea>(light, light.color, 1.0f, colony.manager.state);
   }
 }
 

@@ -21,7 +21,18 @@ void AddSandClouds(Object& storm) {
     const float along = static_cast<float>(i - kClouds / 2) * kCloudSpacing;
     Object& cloud = storm.CreateChild("Cloud", {along, i % 2 == 0 ? 9.0f : -9.0f});
     cloud.scale = {2.4f, 4.6f};
-    cloud.Add<SpriteRenderer>("effects/sandstorm", DrawLayer::Air);
+    cloud.Add<SpriteRenderer>("effects/sandstorm", DrawLayer::Air).color.a = 0.5f;
+  }
+}
+
+/// Flying sand over the clouds, so that the wind can be seen.
+void AddSandStreaks(Object& storm) {
+  constexpr float kSheetSide = 16;
+  for (int column = -3; column <= 3; ++column) {
+    for (int row = -1; row <= 1; ++row) {
+      const Vec2 cell{static_cast<float>(column) + 0.3f * static_cast<float>(row), static_cast<float>(row)};
+      storm.CreateChild("Streaks", cell * kSheetSide).Add<SpriteRenderer>("effects/sand_streaks", DrawLayer::Air);
+    }
   }
 }
 
@@ -36,10 +47,12 @@ void AddSky(ColonyScene& colony) {
   camera.Add<ZOOM_CAMERA>(map.camera, AddVeil(camera, "ceataInaltime", "effects/fog"), manager.state);
   manager.world.shaderNivelCaldura = &camera.Add<CameraEfectCaldura>().EffectMaterial;
   manager.world.noapte = &AddVeil(camera, "noapte", "effects/night");
+  manager.world.noapte->blend = Blend::Shade;
 
   manager.templates.obiectFurtuna.Add([&map, &manager](Object& storm) {
     storm.Add<FurtunaNisip>(map.stormSpeed, manager.state);
     AddSandClouds(storm);
+    AddSandStreaks(storm);
   });
 }
 

@@ -35,8 +35,8 @@ SpriteRenderer& AddGlow(Object& parent, Vec2 place, float reach) {
   Object& light = parent.CreateChild("Glow", place);
   light.scale = {reach, reach};
   auto& glow = light.Add<SpriteRenderer>("effects/glow", DrawLayer::Light);
-  glow.blend = Blend::Add;
-  glow.color = Color::Hex(0xd98a28).WithAlpha(0.5f);
+  glow.blend = Blend::Light;
+  glow.color = Color::Hex(0xff9c00);
   return glow;
 }
 
