@@ -12,8 +12,10 @@ std::optional<Resource> ResourceOfMarketCode(float code) {
 
 bool CanAfford(const ColonyState& state, const Cost& cost, Threshold threshold) {
   const float slack = threshold == Threshold::AboveCostLessOne ? 1 : 0;
-  return std::ranges::all_of(cost,
-                             [&](Amount amount) { return Stock(state, amount.resource) > amount.quantity - slack; });
+  return std::ranges::all_of(cost, [&](Amount amount) {
+    const float stock = Stock(state, amount.resource);
+    return threshold == Threshold::AtLeastCost ? stock >= amount.quantity : stock > amount.quantity - slack;
+  });
 }
 
 void Pay(ColonyState& state, const Cost& cost) {

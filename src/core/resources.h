@@ -49,8 +49,10 @@ class Cost {
  public:
   constexpr Cost() = default;
   constexpr Cost(std::initializer_list<Amount> amounts) {
-    for (const Amount& amount : amounts) amounts_.at(size_++) = amount;
+    for (const Amount& amount : amounts) Add(amount);
   }
+
+  constexpr void Add(Amount amount) { amounts_.at(size_++) = amount; }
 
   constexpr const Amount* begin() const { return amounts_.data(); }
   constexpr const Amount* end() const { return amounts_.data() + size_; }
@@ -65,6 +67,7 @@ class Cost {
 /// How much of each stock a price asks to see.
 enum class Threshold {
   AboveCostLessOne,  ///< With whole stocks, at least the cost. A fraction short passes, and ends just below 0.
+  AtLeastCost,
   AboveCost,
 };
 

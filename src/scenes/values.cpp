@@ -43,6 +43,7 @@ Values::Values(const std::filesystem::path& assets) {
   links = ReadLinks(Settings(assets / "services.toml"));
   startingColony = ReadStartingColony(Settings(assets / "colony.toml"), "start");
   buildTimes = ReadBuildTimes(Settings(assets / "construction.toml"));
+  demolitionTime = Settings(assets / "construction.toml").Positive("demolition.time");
   map = ReadMap(Settings(assets / "map.toml"));
 }
 

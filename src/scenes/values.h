@@ -33,6 +33,7 @@ struct Values {
   Links links;
   ColonyState startingColony;
   BuildTimes buildTimes;
+  float demolitionTime = 0;
   MapValues map;
 };
 

@@ -1,6 +1,7 @@
 #include "scenes/colony/colony_scene.h"
 
 #include "scenes/agents/inhabitants.h"
+#include "scenes/building_menu/building_menu.h"
 #include "scenes/colony/buildings.h"
 #include "scenes/colony/game_menu.h"
 #include "scenes/colony/ground.h"
@@ -57,6 +58,7 @@ void BuildColonyScene(Scene& scene, const Values& values) {
   AddConstruction(colony);
 
   // The building menu.
+  AddBuildingMenu(colony);
 
   // The facilities.
 

@@ -1,0 +1,64 @@
+// Opening and closing the building menu, and when it is redrawn.
+
+#include "building_menu/building_menu.h"
+
+#include "platform/scene/scene.h"
+#include "platform/ui/widgets.h"
+
+namespace dustwell {
+namespace {
+
+// The refresh countdown runs from the first of these to below the second.
+constexpr float kCountdownStart = 20;
+constexpr float kCountdownEnd = 1;
+
+constexpr float kWorkersNoteSeconds = 2;
+
+}  // namespace
+
+void CanvasMeniuCladire::Update(float dt) {
+  cronometru_ -= dt;
+  if (!panel_ || cronometru_ < kCountdownEnd) {
+    cronometru_ = kCountdownStart;
+    Refresh();
+  }
+
+  cronReftxtAng_ += dt;
+  if (nrAngajatiMaximScrisRefresh_ && cronReftxtAng_ > kWorkersNoteSeconds) {
+    cronReftxtAng_ = 0;
+    widgets.maximAngajati.Hide();
+  }
+}
+
+void CanvasMeniuCladire::Open() {
+  ForgetBuilding();
+  canvasMeniuCladire_.SetEnabled(true);
+  SetEnabled(true);
+}
+
+void CanvasMeniuCladire::InchideMeniuCladire() {
+  ForgetBuilding();
+  state_.esteDeschisMeniu = false;
+  canvasMeniuCladire_.SetEnabled(false);
+  SetEnabled(false);
+}
+
+void CanvasMeniuCladire::DaRefreshMeniuCladiri() { cronometru_ = 0; }
+
+void CanvasMeniuCladire::ForgetBuilding() {
+  panel_ = nullptr;
+  widgets.showTowerRanges(false);
+  widgets.maximAngajati.Hide();
+}
+
+std::optional<CanvasMeniuCladire::OpenBuilding> CanvasMeniuCladire::FindOpenBuilding() const {
+  const std::optional<BuildingInstance> named = ParseInstanceName(numeCladireMeniuDeschis_);
+  if (!panel_ || !named || named->type != panel_->type) return std::nullopt;
+  return OpenBuilding{*panel_, named->slot};
+}
+
+Object* CanvasMeniuCladire::FindOpenObject() const {
+  return scene().Find(numeCladireMeniuDeschis_ + std::string(kCloneSuffix));
+}
+
+}  // namespace dustwell

@@ -1,0 +1,29 @@
+#include "building_menu/house_upgrades.h"
+
+#include "core/building_slots.h"
+
+namespace dustwell {
+
+void UpgradeCladiri::Update(float /*dt*/) {
+  ColonyState& state = manager_.state;
+  if (state.inConstructie || !state.upgrade) return;
+  if (const std::optional<int> slot = FirstUpgradeOrder(state)) {
+    Serve(*slot);
+  } else {
+    state.upgrade = false;
+  }
+}
+
+void UpgradeCladiri::Serve(int slot) {
+  ColonyState& state = manager_.state;
+  const Vec2 position = state.LocatieCladire[slot];
+  const std::optional<int> site = RecordUnfinishedBuilding(state, BuildingType::House2, position);
+  if (!site) return;
+
+  manager_.Play(Sound::SoundBuild);
+  state.pozitieConstructie = position;
+  manager_.CreateSite(BuildingType::House2, *site, position);
+  state.UpgradeCladire[slot] = 0;
+}
+
+}  // namespace dustwell

@@ -1,0 +1,142 @@
+// What the building menu's buttons do to the colony.
+
+#include "building_menu/building_menu.h"
+#include "building_menu/repair_marker.h"
+#include "core/building_slots.h"
+#include "platform/scene/scene.h"
+
+namespace dustwell {
+namespace {
+
+constexpr float kBurialHappiness = 7;
+constexpr float kConditionOfUpgradeOrder = 120;
+constexpr float kBuildersForUpgrade = 2;
+constexpr float kBuildersForDemolition = 3;
+
+[[nodiscard]] bool TryPay(ColonyState& state, const Cost& price, Threshold threshold = Threshold::AtLeastCost) {
+  if (!CanAfford(state, price, threshold)) return false;
+  Pay(state, price);
+  return true;
+}
+
+}  // namespace
+
+float* CanvasMeniuCladire::HiredWorkers() const {
+  const std::optional<OpenBuilding> building = FindOpenBuilding();
+  if (!building || !InfoOf(building->panel.type).workplace) return nullptr;
+  return &state_.NumarAngajatiNecesari[building->slot];
+}
+
+void CanvasMeniuCladire::AngajeazaOameniPlus() {
+  if (float* hired = HiredWorkers()) {
+    if (*hired < kMaxWorkers) {
+      *hired += 1;
+    } else {
+      widgets.maximAngajati.Show();
+    }
+  }
+  nrAngajatiMaximScrisRefresh_ = true;
+  DaRefreshMeniuCladiri();
+}
+
+void CanvasMeniuCladire::AngajeazaOameniMinus() {
+  if (float* hired = HiredWorkers(); hired && *hired > 0) *hired -= 1;
+}
+
+float* CanvasMeniuCladire::CoolingState() const {
+  const std::optional<OpenBuilding> building = FindOpenBuilding();
+  if (!building || building->panel.cooling == Cooling::None) return nullptr;
+  return &state_.SistemRacireCladire[building->slot];
+}
+
+void CanvasMeniuCladire::SistemRacireActiveaza() {
+  float* cooling = CoolingState();
+  if (!cooling) return;
+  if (*cooling == kNoCooling && TryPay(state_, kCoolingPrice)) {
+    *cooling = kCoolingOff;
+  } else if (*cooling == kCoolingOff) {
+    *cooling = kCoolingOn;
+  } else {
+    manager_.Post(Message::CoolingUnaffordable);
+  }
+}
+
+void CanvasMeniuCladire::SistemRacireDezactiveaza() {
+  if (float* cooling = CoolingState(); cooling && *cooling == kCoolingOn) *cooling = kCoolingOff;
+}
+
+void CanvasMeniuCladire::ReparaCladirea() {
+  const std::optional<OpenBuilding> building = FindOpenBuilding();
+  if (!building || !building->panel.repairable() || !TryPay(state_, nrResursa_, kRepairThreshold)) return;
+
+  manager_.Play(Sound::SoundBuild);
+  state_.viataCladire[building->slot] = kFullCondition;
+  if (const Object* repaired = FindOpenObject()) RepairMarkerOf(*repaired).Hide();
+  DaRefreshMeniuCladiri();
+}
+
+void CanvasMeniuCladire::IngroapaCadavre() {
+  if (state_.nrOameniMorti <= 0 || !TryPay(state_, BurialPrice(state_.nrOameniMorti))) return;
+  state_.nrOameniMorti = 0;
+  state_.Rfericire += kBurialHappiness;
+  manager_.Post(Message::Burial);
+  manager_.Play(Sound::SoundIngroapaMorti);
+  ShowDead();
+}
+
+void CanvasMeniuCladire::MaresteSpatiuDepozit() {
+  if (!TryPay(state_, kExtensionPrice)) return;
+  state_.spatiuDepozit += kExtensionCapacity;
+  manager_.Play(Sound::SoundCladireDepozit);
+  ShowStock();
+}
+
+bool CanvasMeniuCladire::CanUpgrade() const {
+  return state_.cercetareCasa2 && CanAfford(state_, kUpgradePrice, Threshold::AtLeastCost);
+}
+
+void CanvasMeniuCladire::UpgradeCladire() {
+  const std::optional<OpenBuilding> house = FindOpenBuilding();
+  if (!house || house->panel.type != BuildingType::House1 || !CanUpgrade()) return;
+
+  manager_.Play(Sound::SoundBuild);
+  Pay(state_, kUpgradePrice);
+  state_.cheresteaOprit += kUpgradePlanks;
+  state_.mancareOprit += kUpgradeMeals;
+  Dismantle(*house);
+
+  state_.UpgradeCladire[house->slot] = kUpgradeOrder;
+  state_.viataCladire[house->slot] = kConditionOfUpgradeOrder;
+  state_.upgrade = upgrade_ = true;
+  state_.cateUpgradeCasa2 += 1;
+  state_.numarConstructori = kBuildersForUpgrade;
+  InchideMeniuCladire();
+}
+
+void CanvasMeniuCladire::RecicleazaCladire() {
+  manager_.Play(Sound::SoundBuild);
+  if (const std::optional<OpenBuilding> building = FindOpenBuilding(); building && building->panel.recyclable()) {
+    Recycle(*building);
+  }
+  state_.numarConstructori = kBuildersForDemolition;
+  InchideMeniuCladire();
+}
+
+void CanvasMeniuCladire::Recycle(const OpenBuilding& building) {
+  const auto& [panel, slot] = building;
+  Dismantle(building);
+  scene().Instantiate(DemolitionTemplate(panel.type), state_.LocatieCladire[slot], panel.demolition);
+  Receive(state_, kRecyclingRefund);
+
+  const bool keepsPosition = upgrade_ && InfoOf(panel.type).beds > 0;
+  if (!keepsPosition) state_.LocatieCladire[slot] = {};
+  if (!panel.recyclingKeepsCooling) state_.SistemRacireCladire[slot] = kNoCooling;
+}
+
+void CanvasMeniuCladire::Dismantle(const OpenBuilding& building) {
+  if (Object* standing = FindOpenObject()) standing->Destroy();
+  FreeBuildingSlot(state_, building.slot);
+  state_.nrOameniCuCasa -= InfoOf(building.panel.type).housing;
+}
+
+}  // namespace dustwell

@@ -1,0 +1,63 @@
+#include "scenes/building_menu/building_menu.h"
+
+#include "building_menu/demolition_site.h"
+#include "building_menu/house_upgrades.h"
+#include "building_menu/menu_openers.h"
+#include "building_menu/repair_marker.h"
+#include "scenes/building_menu/side_panel.h"
+#include "scenes/colony/buildings.h"
+#include "scenes/colony/layers.h"
+#include "scenes/colony/site_look.h"
+#include "scenes/common/animations.h"
+#include "scenes/common/theme.h"
+
+namespace dustwell {
+namespace {
+
+void AddRepairMarker(Object& building) {
+  constexpr Vec2 kOverTheRoof{0.45f, 1.15f};
+  Object& marker = building.CreateChild(kRepairMarkerName, kOverTheRoof);
+  marker.scale = marker.scale * 1.3f;
+  marker.Add<Pulse>(marker.Add<SpriteRenderer>("buildings/needs_repair", DrawLayer::Marker), Pulse::Def{.lift = 0.06f});
+  marker.Hide();
+}
+
+Template::Part BuildingPart(const BuildingPanel& panel, GameManager& manager, CanvasMeniuCladire& menu) {
+  return [&panel, &manager, &menu](Object& building) {
+    building.Add<OpenMeniuCladireCanvas>(manager, menu);
+    if (panel.repairable()) AddRepairMarker(building);
+    if (panel.marksWear) building.Add<UzuraIconita>(manager.state);
+  };
+}
+
+Template::Part DemolitionPart(BuildingType type, float workTime, ColonyState& state) {
+  return [type, workTime, &state](Object& site) {
+    SiteProgress& progress =
+        MakeSite(site, {.type = type,
+                        .stages = {"buildings/demolition_1", "buildings/demolition_2", "buildings/demolition_3"},
+                        .workTime = workTime});
+    progress.object().Add<DemolitionSite>(type, progress, state);
+  };
+}
+
+}  // namespace
+
+void AddBuildingMenu(ColonyScene& colony) {
+  GameManager& manager = colony.manager;
+  Canvas& canvas = NewCanvas(colony.scene, "canvasMeniuCladire", CanvasOrder::Menus);
+  manager.panels.menuCanvases.push_back(&canvas);
+
+  auto& menu = canvas.object().Add<CanvasMeniuCladire>(manager, canvas);
+  menu.widgets.showTowerRanges = colony.showTowerRanges;
+  BuildingSidePanel(menu, manager.state).BuildIn(canvas);
+
+  for (const BuildingPanel& panel : BuildingPanels()) {
+    manager.BuildingTemplate(panel.type).Add(BuildingPart(panel, manager, menu));
+    if (panel.recyclable()) {
+      menu.DemolitionTemplate(panel.type).Add(DemolitionPart(panel.type, colony.values.demolitionTime, manager.state));
+    }
+  }
+  colony.scene.Create("HouseUpgrades").Add<UpgradeCladiri>(manager);
+}
+
+}  // namespace dustwell
