@@ -39,7 +39,7 @@ int GameManager::KillColonists(int count) {
 }
 
 bool GameManager::TryOpenMenu(std::string_view name) {
-  if (state.esteDeschisMeniu || engine().PointerOverUi()) return false;
+  if (state.esteDeschisMeniu || state.inConstructie || engine().PointerOverUi()) return false;
   state.esteDeschisMeniu = true;
   state.numeCladireMeniuDeschis = name;
   return true;

@@ -1,11 +1,31 @@
 #include "scenes/construction/construction.h"
 
 #include "construction/construction_site.h"
+#include "scenes/colony/hud.h"
 #include "scenes/colony/layers.h"
 #include "scenes/colony/site_look.h"
+#include "scenes/construction/menu_window.h"
+#include "scenes/construction/resources_panel.h"
+#include "scenes/construction/window_parts.h"
 
 namespace dustwell {
 namespace {
+
+/// Greets the player with the first of the opening tasks that is still to do.
+class FirstStepsHelp final : public Component {
+ public:
+  FirstStepsHelp(GameManager& manager, Switchable gatherHelp) : manager_(manager), gatherHelp_(gatherHelp) {}
+
+  void Start() override {
+    const ColonyState& state = manager_.state;
+    manager_.panels.p3case.SetActive(!state.MtreiCase);
+    gatherHelp_.SetActive(state.MtreiCase && !state.MadunaLemne);
+  }
+
+ private:
+  GameManager& manager_;
+  Switchable gatherHelp_;
+};
 
 void AddSiteTemplates(ColonyScene& colony) {
   GameManager& manager = colony.manager;
@@ -26,6 +46,19 @@ void AddSiteTemplates(ColonyScene& colony) {
 
 }  // namespace
 
-void AddConstruction(ColonyScene& colony) { AddSiteTemplates(colony); }
+void AddConstruction(ColonyScene& colony) {
+  AddSiteTemplates(colony);
+
+  Object& host = colony.scene.Create("ConstructionMenuRules");
+  host.Add<FirstStepsHelp>(colony.manager, colony.gatherHelp);
+  auto& menu = host.Add<MeniuPrinAfiseazaBtn>(colony.manager);
+
+  const Switchable resourcesButton = AddResourcesButton(colony, menu);
+  const PlacementActions placements =
+      AddPlacementScreen(colony, {colony.mainButtons, colony.sideButtons, resourcesButton});
+  const std::vector<Action> open = AddMenuWindow(colony, menu, placements);
+  AddResourcesPanel(colony, menu, open);
+  Doing(HudButton("build", "build.title", Tone::Primary), open).BuildIn(*colony.mainButtons);
+}
 
 }  // namespace dustwell

@@ -1,0 +1,44 @@
+#include "construction/affordability_check.h"
+
+namespace dustwell {
+namespace {
+
+constexpr float kCountdownStart = 5;
+constexpr float kCountdownEnd = 1;
+
+}  // namespace
+
+void PoateFiConstruit::Verifica(BuildingType type) {
+  for (const Offer& offer : offers) {
+    offer.summary.Hide();
+    offer.accept.Hide();
+  }
+  offers[IndexOf(type)].summary.Show();
+  timpDelay_ = 0;
+  ceVerifica_ = type;
+}
+
+void PoateFiConstruit::RenuntaConstructieFaraEnergie() {
+  BTNspreEnergie.Hide();
+  ceVerifica_.reset();
+}
+
+void PoateFiConstruit::Update(float dt) {
+  timpDelay_ -= dt;
+  if (timpDelay_ >= kCountdownEnd) return;
+  timpDelay_ = kCountdownStart;
+  if (ceVerifica_) Check(*ceVerifica_);
+}
+
+void PoateFiConstruit::Check(BuildingType type) const {
+  const Verdict verdict = JudgeBuilding(manager_.state, type);
+  offers[IndexOf(type)].accept.SetActive(verdict == Verdict::Allowed);
+  BTNspreEnergie.SetActive(verdict == Verdict::TooDear);
+  tooDearNotice.SetActive(verdict == Verdict::TooDear);
+  DefenseTowerMaxim.SetActive(verdict == Verdict::TowerLimit);
+  onlyOneNotice.SetActive(verdict == Verdict::OnlyOne);
+  colonyFullNotice.SetActive(verdict == Verdict::ColonyFull);
+  tooManySitesNotice.SetActive(verdict == Verdict::TooManySites);
+}
+
+}  // namespace dustwell

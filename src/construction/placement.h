@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/game_manager.h"
+#include "platform/scene/contacts.h"
+#include "platform/scene/sprite_renderer.h"
+
+namespace dustwell {
+
+/// Puts the likeness of a chosen building on the map, for the player to drag into place.
+class BuildingsManager final : public Component {
+ public:
+  explicit BuildingsManager(GameManager& manager) : manager_(manager) {}
+
+  /// It must give its copies the tag `tags::kPlacement` and a `PreBuild`.
+  Template& PlacementTemplate(BuildingType type) { return templates_[IndexOf(type)]; }
+
+  /// Creates the type's placement object, in place of any that is already there.
+  void Creaza(BuildingType type);
+
+ private:
+  GameManager& manager_;
+  std::array<Template, kBuildingTypeCount> templates_;
+};
+
+/// The placement object: it follows the pointer, and shows and reports whether the ground under it is free.
+class PreBuild final : public Component {
+ public:
+  /// Where it hangs from the pointer, so that the finger doesn't hide it.
+  static constexpr Vec2 kOffsetFromPointer{-2, 2};
+
+  struct Look {
+    SpriteRenderer& sr;  ///< Marks the ground.
+    Sprite verde;        ///< Green: the spot is free.
+    Sprite rosu;         ///< Red: it is taken.
+    Switchable blockedNotice;
+  };
+
+  PreBuild(GameManager& manager, Collider& footprint, Look look)
+      : manager_(manager), footprint_(footprint), look_(std::move(look)) {}
+
+  /// Nothing is in the way at this very moment.
+  bool SpotIsFree() const;
+
+  void Start() override;
+  void OnDrag() override;
+  void LateUpdate(float dt) override;
+
+ private:
+  void MoveTo(Vec2 spot);
+
+  GameManager& manager_;
+  Collider& footprint_;
+  Look look_;
+  bool misiuneCladire_ = false;  ///< It has been dragged.
+};
+
+}  // namespace dustwell

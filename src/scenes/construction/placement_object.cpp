@@ -1,0 +1,58 @@
+#include "scenes/construction/placement_object.h"
+
+#include "construction/buildables.h"
+#include "core/tags.h"
+#include "platform/scene/tap_area.h"
+#include "scenes/colony/buildings.h"
+#include "scenes/colony/layers.h"
+
+namespace dustwell {
+namespace {
+
+/// Half the size of the pictures that mark the ground.
+constexpr Vec2 kDrawnFootprint{1, 0.7f};
+/// How far the mark reaches beyond the footprint, to be seen around the building.
+constexpr Vec2 kMarkMargin{0.2f, 0.2f};
+constexpr float kLikenessAlpha = 0.8f;
+
+/// Takes in the tallest building and the handle, with room to spare.
+constexpr Rect kGrip{{-1.8f, -3}, {4.8f, 5.6f}};
+constexpr int kAboveEverything = 100;
+
+SpriteRenderer& AddPicture(Object& parent, Sprite sprite, Vec2 place = {}) {
+  return parent.CreateChild("Picture", place).Add<SpriteRenderer>(std::move(sprite), DrawLayer::Marker);
+}
+
+void MakePlacementObject(Object& object, BuildingType type, GameManager& manager, Switchable blockedNotice) {
+  const Vec2 footprint = FootprintOf(type);
+  const Vec2 marked = footprint + kMarkMargin;
+  SpriteRenderer& ground = AddPicture(object, "buildings/footprint_free");
+  ground.object().scale = {marked.x / kDrawnFootprint.x, marked.y / kDrawnFootprint.y};
+  AddPicture(object, PictureOf(type)).color = kWhite.WithAlpha(kLikenessAlpha);
+  // The handle is where the pointer holds the building, so taking it there moves nothing.
+  AddPicture(object, "effects/drag_handle", PreBuild::kOffsetFromPointer * -1);
+
+  object.SetTag(tags::kPlacement);
+  object.Add<TapArea>(kGrip, kAboveEverything);
+  auto& collider =
+      object.Add<Collider>(ColliderDef{.layer = layers::kPlacement, .halfSize = footprint, .trigger = true});
+  object.Add<PreBuild>(manager, collider,
+                       PreBuild::Look{ground, ground.sprite, "buildings/footprint_blocked", blockedNotice});
+}
+
+}  // namespace
+
+void AddPlacementTemplates(ColonyScene& colony, BuildingsManager& placer, Switchable blockedNotice) {
+  for (const ContactLayer ground : {layers::kStructure, layers::kWorkplace, layers::kTower}) {
+    colony.scene.contacts.Connect(layers::kPlacement, ground);
+  }
+  for (const Buildable& item : Buildables()) {
+    Template& source = placer.PlacementTemplate(item.type);
+    source.name = "Placement";
+    source.Add([type = item.type, &manager = colony.manager, blockedNotice](Object& object) {
+      MakePlacementObject(object, type, manager, blockedNotice);
+    });
+  }
+}
+
+}  // namespace dustwell

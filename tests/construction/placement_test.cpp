@@ -1,0 +1,183 @@
+#include "construction/construction_fixture.h"
+#include "core/building_slots.h"
+
+namespace dustwell {
+namespace {
+
+using enum BuildingType;
+using PlacementTest = ConstructionTest;
+
+TEST_F(PlacementTest, ObjectAppearsAtTheLowerLeftAndHangsBesideThePointer) {
+  RichColony();
+  Camera& camera = game.scene().camera;
+  camera.position = {10, 5};
+  game.Fire("CreazaCasa1");
+  const Object& placement = game.FindObject("tag:build");
+  EXPECT_TRUE((Rect{{6, 1}, {3.301f, 3.301f}}.Contains(placement.position)));
+  EXPECT_EQ(state().pozitieConstructie, placement.position);
+  EXPECT_TRUE(manager().panels.PmutaCladirea.active());
+
+  game.engine().Send({PointerEvent::Kind::Down, camera.WorldToScreen(placement.position)});
+  game.engine().Send({PointerEvent::Kind::Move, camera.WorldToScreen({12, 4})});
+  game.Steps(2);
+  EXPECT_LT(Distance(state().pozitieConstructie, {10, 6}), 0.001f);
+  EXPECT_EQ(camera.position, (Vec2{10, 5}));
+  EXPECT_TRUE(state().MmutaCladirea);
+  EXPECT_FALSE(manager().panels.PmutaCladirea.active());
+}
+
+TEST_F(PlacementTest, EverythingThatStandsOnTheMapIsInTheWay) {
+  RichColony();
+  Build(House1);
+  const Vec2 taken[]{kFreeSpot, kWaterGeneratorPosition, game.FindObject("cort_depozit").position,
+                     game.FindObject("Deposit1").position, game.FindObject("Deposit5").position};
+  game.Fire("CreazaCasa1");
+  Object& placement = game.FindObject("tag:build");
+  const auto freeAt = [&](Vec2 spot) {
+    game.Drag(placement, spot);
+    return state().mergeConstruit;
+  };
+  for (const Vec2 spot : taken) EXPECT_FALSE(freeAt(spot)) << spot.x << ", " << spot.y;
+
+  constexpr Vec2 kOpenGround{1, -3};
+  manager().AddColonists(1, kOpenGround);
+  EXPECT_TRUE(freeAt(kOpenGround));
+  for (const Buildable& item : Buildables()) {
+    Object& building = manager().CreateBuilding(item.type, 1, kOpenGround);
+    game.Steps(1);
+    EXPECT_FALSE(state().mergeConstruit) << item.place;
+    building.Destroy();
+    game.Steps(2);
+    EXPECT_TRUE(state().mergeConstruit) << item.place;
+  }
+}
+
+TEST_F(PlacementTest, ConfirmNeedsOnePlacementObjectOnGroundThatIsReallyFree) {
+  RichColony();
+  const std::vector<float> before = Stocks();
+  Place(House1);
+  game.Fire("CreazaCasa2");
+  EXPECT_EQ(Count("tag:build"), 1);
+  game.Press("AnuleazaConstructiaCasa1");
+  EXPECT_EQ(Count("tag:build"), 0);
+  game.Fire("ConstruiesteCasa1");
+
+  Place(House1, kWaterGeneratorPosition);
+  state().mergeConstruit = true;
+  state().numarConstructori = 0;
+  game.Fire("ConstruiesteCasa1");
+  EXPECT_EQ(state().numarConstructori, 2);
+  EXPECT_EQ(Stocks(), before);
+  EXPECT_EQ(Count("tag:InConstructie") + Count("tag:build"), 0);
+  EXPECT_FALSE(state().inConstructie || state().esteDeschisMeniu);
+}
+
+TEST_F(PlacementTest, NoMenuOpensWhilePlacingEvenIfTheLockIsLost) {
+  RichColony();
+  Place(House1);
+  EXPECT_FALSE(game.CanPress("DeschideMeniu"));
+  state().esteDeschisMeniu = false;
+  game.TapAt(game.engine().viewport() / 2);
+  EXPECT_FALSE(manager().TryOpenMenu());
+}
+
+void FillBuildingSlots(ColonyState& state, int count) {
+  for (int slot = 1; slot <= count; ++slot) state.NumeCladire[slot] = CodeOf(Storage);
+}
+
+TEST_F(PlacementTest, RefusedBuildingSaysWhyAndCostsNothing) {
+  struct Case {
+    BuildingType type;
+    const char* notice;
+    void (*change)(ColonyState&);
+  };
+  const Case cases[] = {
+      {House1, "Not enough", [](ColonyState& s) { s.Rlemn = 14; }},
+      {DefenseTower, "Not enough", [](ColonyState& s) { s.Rcherestea = 30; }},
+      {Market, "only one", [](ColonyState& s) { s.existaMarket = true; }},
+      {Market, "only one", [](ColonyState& s) { s.cladireNeterminata[4] = CodeOf(Market); }},
+      {LookoutPost, "only one", [](ColonyState& s) { s.existaLookoutPost = true; }},
+      {LookoutPost, "only one", [](ColonyState& s) { s.cladireNeterminata[10] = CodeOf(LookoutPost); }},
+      {DefenseTower, "6 towers", [](ColonyState& s) { s.numarDefenseTower = 6; }},
+      {WeaponsWorkshop, "6 towers", [](ColonyState& s) { s.numarDefenseTower = 6; }},
+      {Market, "10 sites", [](ColonyState& s) { s.cladireNeterminata.items.fill(CodeOf(House1)); }},
+      {Graveyard, "50 buildings", [](ColonyState& s) { FillBuildingSlots(s, 50); }},
+      {House1, "50 buildings",
+       [](ColonyState& s) {
+         FillBuildingSlots(s, 48);
+         s.UpgradeCladire[49] = kUpgradeOrder;
+         s.cladireNeterminata[1] = CodeOf(Canteen);
+       }},
+  };
+  RichColony();
+  const ColonyState rich = state();
+  for (const auto& [type, notice, change] : cases) {
+    SCOPED_TRACE(notice);
+    state() = rich;
+    change(state());
+    const std::vector<float> before = Stocks();
+    Place(type);
+    EXPECT_EQ(Count(std::string("text:") + notice), 1);
+    EXPECT_FALSE(game.CanPress(ItemOf(type).confirm));
+    EXPECT_EQ(game.CanPress("RenuntaConstructieFaraEnergie"), notice == std::string("Not enough"));
+    game.Fire(ItemOf(type).confirm);
+    EXPECT_EQ(Stocks(), before);
+    EXPECT_EQ(Count("tag:InConstructie"), 0);
+  }
+}
+
+TEST_F(PlacementTest, LimitsSpareTheBuildingsThatTheyDoNotConcern) {
+  RichColony();
+  state().cladireNeterminata.items.fill(CodeOf(House1));
+  EXPECT_EQ(JudgeBuilding(state(), Graveyard), Verdict::Allowed);
+
+  state().cladireNeterminata = {};
+  state().cladireNeterminata[1] = CodeOf(Market);
+  state().numarDefenseTower = 5;
+  FillBuildingSlots(state(), 49);
+  EXPECT_EQ(JudgeBuilding(state(), DefenseTower), Verdict::Allowed);
+  FillBuildingSlots(state(), 50);
+  EXPECT_EQ(JudgeBuilding(state(), LookoutPost), Verdict::Allowed);
+}
+
+TEST_F(PlacementTest, AcceptFollowsTheStocksEveryFourSecondsAndAFractionShortIsEnough) {
+  RichColony([](ColonyState& colony) { colony.Rlemn = 14; });
+  Place(House1);
+  state().Rlemn = 14.5f;
+  game.Wait(3);
+  EXPECT_FALSE(game.CanPress("ConstruiesteCasa1"));
+  game.Wait(1);
+  game.Press("ConstruiesteCasa1");
+  EXPECT_EQ(state().Rlemn, -0.5f);
+}
+
+TEST_F(PlacementTest, OnlyTheFirstShackMovesTheHelpOn) {
+  RichColony();
+  EXPECT_TRUE(manager().panels.p3case.active());
+  Build(House1);
+  EXPECT_FALSE(manager().panels.p3case.active());
+  EXPECT_EQ(Count("text:We need Wood"), 1);
+  game.Press("CloseHelp");
+  Build(House1, {1, -3});
+  EXPECT_EQ(Count("text:We need Wood"), 0);
+}
+
+TEST_F(PlacementTest, EveryCategoryWithSomethingResearchedCanBeReached) {
+  NewColony();
+  Play("press OpenConstructionMenu");
+  for (const char* hidden : {"RefreshAdunareResurse", "RefreshProductie", "RefreshAparare", "CreazaCasa2"}) {
+    EXPECT_FALSE(game.CanPress(hidden)) << hidden;
+  }
+  Play(R"(press InchideFereastraMeniuCladiriBTN
+          set cercetareSera true
+          set cercetareWeaponsWokshop true
+          press OpenConstructionMenu
+          press RefreshOameni
+          press RefreshAparare)");
+  EXPECT_TRUE(game.CanPress("CreazaWeaponsWorkshop"));
+  EXPECT_FALSE(game.CanPress("CreazaDefenseTower"));
+  Play("press RefreshProductie\npress CreazaGreenhouse");
+}
+
+}  // namespace
+}  // namespace dustwell
