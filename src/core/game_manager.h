@@ -50,6 +50,8 @@ class GameManager final : public Component {
   void Post(Message message);
   void Play(Sound sound) const;
   void AddColonists(int count, Vec2 where);
+  /// Gives missing objects to colonists or dogs who are already counted.
+  void ScatterNearCenter(const Template& source, int count);
   /// Takes colonists off the map and the count, as far as there are any. Returns how many went.
   int RemoveColonists(int count);
   /// The same, and each leaves a body to bury.
@@ -93,8 +95,6 @@ class GameManager final : public Component {
  private:
   // start_up.cpp
   void LoadOrFoundColony();
-  /// Gives missing objects to colonists or dogs who are already counted.
-  void ScatterNearCenter(const Template& source, int count);
   /// Moves `point` to one of the candidates, if there are any.
   void DrawPoint(Vec2& point, const std::vector<Vec2>& candidates);
 

@@ -23,6 +23,12 @@ BuildTimes ReadBuildTimes(const Settings& file) {
   return times;
 }
 
+AdSettings ReadAdvertising(const Settings& file) {
+  return {.gameId = file.Text("advertising.game_id"),
+          .gameIdIos = file.Text("advertising.game_id_ios"),
+          .placementId = file.Text("advertising.placement")};
+}
+
 MapValues ReadMap(const Settings& file) {
   return {.camera = {.zoomMagnitude = file.Positive("camera.pinch"),
                      .bounds = true,
@@ -40,7 +46,10 @@ MapValues ReadMap(const Settings& file) {
 }  // namespace
 
 Values::Values(const std::filesystem::path& assets) {
-  links = ReadLinks(Settings(assets / "services.toml"));
+  const Settings services(assets / "services.toml");
+  links = ReadLinks(services);
+  advertising = ReadAdvertising(services);
+  videoSeconds = services.Positive("advertising.video_seconds");
   startingColony = ReadStartingColony(Settings(assets / "colony.toml"), "start");
   buildTimes = ReadBuildTimes(Settings(assets / "construction.toml"));
   demolitionTime = Settings(assets / "construction.toml").Positive("demolition.time");

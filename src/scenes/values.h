@@ -5,6 +5,7 @@
 
 #include "core/building_types.h"
 #include "core/colony_state.h"
+#include "shell/ad_settings.h"
 #include "shell/camera_control.h"
 #include "shell/links.h"
 
@@ -31,6 +32,8 @@ struct Values {
   explicit Values(const std::filesystem::path& assets);
 
   Links links;
+  AdSettings advertising;
+  float videoSeconds = 0;
   ColonyState startingColony;
   BuildTimes buildTimes;
   float demolitionTime = 0;

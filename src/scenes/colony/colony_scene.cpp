@@ -11,6 +11,9 @@
 #include "scenes/colony/sky.h"
 #include "scenes/common/scene_parts.h"
 #include "scenes/construction/construction.h"
+#include "scenes/energy/energy_panel.h"
+#include "scenes/energy/exchange_screen.h"
+#include "scenes/facilities/research_window.h"
 #include "shell/click_sounds.h"
 #include "shell/sound_manager.h"
 
@@ -53,6 +56,8 @@ void BuildColonyScene(Scene& scene, const Values& values) {
   AddInhabitants(colony);
 
   // Energy.
+  AddEnergyPanel(colony);
+  AddExchange(colony);
 
   // Construction.
   AddConstruction(colony);
@@ -61,6 +66,7 @@ void BuildColonyScene(Scene& scene, const Values& values) {
   AddBuildingMenu(colony);
 
   // The facilities.
+  AddResearchWindow(colony);
 
   // Messages and encounters.
 

@@ -29,7 +29,8 @@ struct ColonyScene {
   // From the energy exchange.
   Action openExchange{"", [] {}};
 
-  // From the construction menu, for research to reveal.
+  // From the construction menu, for research to mark as new.
+  Switchable BTNconstructii;                                ///< The button that opens it.
   std::array<Switchable, kBuildingTypeCount> buildButtons;  ///< By `IndexOf` the type.
   Switchable BTNhambar;                                     ///< The barn, which can't be built.
   Switchable BTNlocuinteOameni;                             ///< The category of homes and people.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/game_manager.h"
+#include "platform/ui/widgets.h"
+
+namespace dustwell {
+
+/// The laws page: how long the colony works, and how many dogs it keeps. It shows its notices and never hides them.
+class MeniuLegislatie final : public Component {
+ public:
+  Label* txtInfoOreMunca = nullptr;       ///< Working hours.
+  Label* txtInfoFericirePlus = nullptr;   ///< Notice: shorter hours gave happiness back.
+  Label* txtInfoFericireMinus = nullptr;  ///< Notice: longer hours cost happiness.
+  Switchable txtInfoOreMax;               ///< Notice: the hours can't be raised.
+
+  Label* txtInfoNrCaini = nullptr;             ///< Dogs.
+  Label* txtInfoFericireCainiPlus = nullptr;   ///< Notice: a new dog gave happiness.
+  Label* txtInfoFericireCainiMinus = nullptr;  ///< Notice: a dog sent away cost happiness.
+  Switchable txtInfoCainiMax;                  ///< Notice: no dog can be added.
+
+  explicit MeniuLegislatie(GameManager& manager) : manager_(manager) {}
+
+  void PlusOreDeMunca();         ///< One working hour more.
+  void MinusOreDeMunca();        ///< One less.
+  void PlusCaini();              ///< One dog more.
+  void MinusCaini();             ///< One less.
+  void RefreshInfoLegislatie();  ///< Writes the two figures.
+
+ private:
+  void ChangeHappiness(float change, Label& notice);
+
+  GameManager& manager_;
+};
+
+}  // namespace dustwell

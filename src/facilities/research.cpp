@@ -1,0 +1,96 @@
+#include "facilities/research.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "platform/base/numbers.h"
+#include "shell/i18n.h"
+
+namespace dustwell {
+namespace {
+
+constexpr float kRefreshSeconds = 1;
+/// A countdown with this value has run out.
+constexpr float kOverdue = -1;
+
+Cost CostOf(const Technology& technology) { return {{Resource::Energy, technology.cost}}; }
+
+}  // namespace
+
+void CercetareAfiseaza::Start() {
+  for (int column = 2; column <= kColumnCount; ++column) coloana[column].Hide();
+}
+
+void CercetareAfiseaza::Update(float dt) {
+  timpDelay_ -= dt;
+  if (timpDelay_ >= 0) return;
+  timpDelay_ = kRefreshSeconds;
+  if (!fereastraCercetareDeschisa_) return;
+  ShowProgress();
+  if (cerceteazaObiectulSelectat_) ShowOffer(*cerceteazaObiectulSelectat_);
+}
+
+void CercetareAfiseaza::InchideFereastraCercetare() {
+  fereastraCercetareDeschisa_ = false;
+  RefreshSoon();
+}
+
+void CercetareAfiseaza::InchideFereastraCercetareLegiBTN() {
+  manager_.hud.butonHartaMare.SetActive(manager_.state.suntExploratoriLookoutPost);
+}
+
+void CercetareAfiseaza::RefreshSoon() { timpDelay_ = kOverdue; }
+
+void CercetareAfiseaza::Select(const Technology& technology) {
+  cerceteazaObiectulSelectat_ = &technology;
+  fereastraCerceteaza.Show();
+  RefreshSoon();
+  txtResursa1->text = FormatGeneral(technology.cost);
+  imagineCladire->sprite = technologies[technology.code].picture;
+  I18n::Write(*name, fmt::format("building.{}", technology.slug));
+  I18n::Write(*description, fmt::format("research.about.{}", technology.slug));
+}
+
+void CercetareAfiseaza::ButonCerceteaza() {
+  RefreshSoon();
+  const Technology* technology = cerceteazaObiectulSelectat_;
+  if (!technology || !CanBuy(*technology)) return;
+
+  ColonyState& state = manager_.state;
+  Pay(state, CostOf(*technology));
+  state.*technology->flag = true;
+  state.Rfericire += technology->happiness;
+  state.timpDelay = kOverdue;
+  for (Image* mark : technologies[technology->code].newItemMarks) mark->color = kNewItemTint;
+}
+
+void CercetareAfiseaza::KickColonist() {
+  if (manager_.RemoveColonists(1) == 0) return;
+  manager_.state.Rfericire -= kDismissalHappiness;
+  manager_.Post(Message::ColonistDismissed);
+}
+
+bool CercetareAfiseaza::CanBuy(const Technology& technology) const {
+  return !Known(technology) && CanAfford(manager_.state, CostOf(technology), Threshold::AboveCostLessOne);
+}
+
+void CercetareAfiseaza::ShowProgress() {
+  int lastOpenColumn = kColumnCount;
+  for (const Technology& technology : kTechnologies) {
+    technologies[technology.code].knownMark.SetActive(Known(technology));
+    if (!Known(technology)) lastOpenColumn = std::min(lastOpenColumn, technology.tier);
+  }
+  for (int column = 2; column <= lastOpenColumn; ++column) coloana[column].Show();
+}
+
+void CercetareAfiseaza::ShowOffer(const Technology& technology) {
+  const bool forSale = !Known(technology);
+  butonCerceteaza.SetActive(CanBuy(technology));
+  BTNSpreEnergie.SetActive(forSale && !CanBuy(technology));
+  txtResurseNecesare.SetActive(forSale);
+  imgResursa1.SetActive(forSale);
+  txtResursa1->SetActive(forSale);
+}
+
+}  // namespace dustwell

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "core/game_manager.h"
+#include "core/technologies.h"
+#include "platform/ui/widgets.h"
+
+namespace dustwell {
+
+/// The research screen: technologies in columns that open tier by tier, bought with energy. It also has the window's
+/// dismissal of a colonist.
+class CercetareAfiseaza final : public Component {
+ public:
+  /// One for each tier, and one that opens when nothing is left to research.
+  static constexpr int kColumnCount = kTierCount + 1;
+  static constexpr Color kNewItemTint = Color::Bytes(111, 255, 255);
+  static constexpr float kDismissalHappiness = 3;
+
+  struct TechnologyWidgets {
+    Sprite picture;
+    Switchable knownMark;
+    /// What a purchase tints: its own button, and the buttons on the way to the building that it opens.
+    std::vector<Image*> newItemMarks;
+  };
+
+  Numbered<Switchable, kColumnCount> coloana;  ///< The columns.
+  Numbered<TechnologyWidgets, kTechnologyCount> technologies;
+
+  Switchable fereastraCerceteaza;   ///< The details of the selected technology.
+  Image* imagineCladire = nullptr;  ///< Its picture.
+  Label* name = nullptr;
+  Label* description = nullptr;
+  Switchable txtResurseNecesare;  ///< The words over its cost.
+  Switchable imgResursa1;         ///< The energy icon.
+  Label* txtResursa1 = nullptr;   ///< The cost.
+  Switchable butonCerceteaza;     ///< Research button.
+  Switchable BTNSpreEnergie;      ///< Go-to-energy button, in its place while energy is short.
+
+  explicit CercetareAfiseaza(GameManager& manager) : manager_(manager) {}
+
+  void Start() override;
+  void Update(float dt) override;
+
+  void DeschideFereastraCercetare() { fereastraCercetareDeschisa_ = true; }  ///< The screen is opened.
+  void InchideFereastraCercetare();                                          ///< The screen is closed.
+  void InchideFereastraCercetareLegiBTN();                                   ///< The whole window is closed.
+  /// Has the columns and the details brought up to date before the frame is drawn.
+  void RefreshSoon();
+
+  void Select(const Technology& technology);
+  void ButonCerceteaza();  ///< Buys the selected technology.
+  void KickColonist();
+
+ private:
+  bool Known(const Technology& technology) const { return manager_.state.*technology.flag; }
+  bool CanBuy(const Technology& technology) const;
+  void ShowProgress();
+  void ShowOffer(const Technology& technology);
+
+  GameManager& manager_;
+  bool fereastraCercetareDeschisa_ = false;                 ///< The screen is open.
+  const Technology* cerceteazaObiectulSelectat_ = nullptr;  ///< The selection.
+  float timpDelay_ = 0;                                     ///< Seconds to the next refresh.
+};
+
+}  // namespace dustwell

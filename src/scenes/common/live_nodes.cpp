@@ -1,0 +1,46 @@
+#include "scenes/common/live_nodes.h"
+
+#include "platform/base/numbers.h"
+#include "scenes/common/theme.h"
+
+namespace dustwell {
+namespace {
+
+class FigureFollower final : public Component {
+ public:
+  FigureFollower(Label& label, const float& value) : label_(label), value_(value) {}
+
+  void LateUpdate(float /*dt*/) override {
+    if (std::exchange(written_, value_) != value_) label_.text = FormatF0(value_);
+  }
+
+ private:
+  Label& label_;
+  const float& value_;
+  std::optional<float> written_;
+};
+
+class FallbackSwitch final : public Component {
+ public:
+  FallbackSwitch(const Widget& primary, Widget& fallback) : primary_(primary), fallback_(fallback) {}
+
+  void LateUpdate(float /*dt*/) override { fallback_.SetActive(!primary_.active()); }
+
+ private:
+  const Widget& primary_;
+  Widget& fallback_;
+};
+
+}  // namespace
+
+Node LiveNumber(const float& value) {
+  return Number().With<Label>([&value](Label& label) { label.object().Add<FigureFollower>(label, value); });
+}
+
+Node Either(Node primary, Node fallback) {
+  return Stack({std::move(primary), fallback.Hidden()}).With([](Widget& both) {
+    both.object().Add<FallbackSwitch>(*both.children().front(), *both.children().back());
+  });
+}
+
+}  // namespace dustwell

@@ -1,0 +1,122 @@
+#include "shell/rewards.h"
+
+#include "platform/base/log.h"
+#include "platform/services/links.h"
+#include "platform/services/screen_capture.h"
+#include "shell/i18n.h"
+
+namespace dustwell {
+namespace {
+
+constexpr float kShareResetSecond = 700;
+constexpr int kMonthsPerShare = 3;
+
+constexpr std::array<float, ADSsiAltele::kQuestionCount> kQuestionWeights{1, 1, 1, 4};
+constexpr float kDelightedScore = 4.5f;
+constexpr float kDispleasedScore = 3;
+constexpr float kStarsLitSeconds = 0.2f;
+
+bool ShareOfferReturns(const ColonyState& colony) {
+  const std::optional<int> month = WholeBetween(colony.inumaraLuni, 1, kMonthsPerYear);
+  return colony.secundeFixe == kShareResetSecond && month && *month % kMonthsPerShare == 0;
+}
+
+float WeightedMean(const std::vector<float>& answers) {
+  float sum = 0;
+  float weights = 0;
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    sum += kQuestionWeights[i] * answers[i];
+    weights += kQuestionWeights[i];
+  }
+  return sum / weights;
+}
+
+}  // namespace
+
+void ADSsiAltele::Start() {
+  if (colony_.aDatRateUs) BTNrateUs.Hide();
+  if (colony_.aDatSharePoza) BTNShare.Hide();
+}
+
+void ADSsiAltele::LateUpdate(float /*dt*/) {
+  if (std::exchange(isSharing_, false)) Launch(CaptureScreenShoot());
+  if (ShareOfferReturns(colony_)) {
+    BTNShare.Show();
+    colony_.aDatSharePoza = false;
+  }
+}
+
+void ADSsiAltele::ShareSocialMedia() {
+  canvasMonetizare.Hide();
+  canvasSiglaJoc->Show();
+  isSharing_ = true;
+}
+
+Routine ADSsiAltele::CaptureScreenShoot() {
+  co_await Wait::EndOfFrame();
+  const SharedItems items{I18n::Text("share.message"), CaptureScreen(*canvasSiglaJoc), links_.social};
+  sheet_.Show(items, [this](ShareResult result) { FinishSharing(result); });
+}
+
+void ADSsiAltele::FinishSharing(ShareResult result) {
+  canvasSiglaJoc->Hide();
+  if (FirstTime(colony_.aDatSharePoza)) {
+    colony_.Rcurent *= kShareFactor;
+    scrisShare.Hide();
+    imagineShare.Hide();
+    scrisInfoShare.Show();
+    BTNShare.Hide();
+  }
+  LogInfo(NameOf(result));
+}
+
+void ADSsiAltele::RateApp() {
+  OpenLink(engine(), links_.storePage);
+  colony_.Rcurent += kStoreReward;
+  CloseRating();
+}
+
+void ADSsiAltele::BtnStea(int stars) {
+  DrawStars(stars, steaplina);
+  if (answers_.size() < questions.size()) TakeAnswer(stars);
+  Launch(AsteaptaPutinLaStele());
+}
+
+void ADSsiAltele::TakeAnswer(int stars) {
+  answers_.push_back(static_cast<float>(stars));
+  const std::size_t next = answers_.size();
+  if (next == questions.size()) {
+    CalculeazaMerit();
+    return;
+  }
+  questions[next - 1].Hide();
+  questions[next].Show();
+}
+
+void ADSsiAltele::CalculeazaMerit() {
+  const float medieMerit = WeightedMean(answers_);
+  if (medieMerit > kDelightedScore) {
+    RateApp();
+  } else {
+    colony_.Rcurent *= kStarDialogFactor;
+    CloseRating();
+  }
+  if (medieMerit < kDispleasedScore) colony_.alaE = true;
+}
+
+void ADSsiAltele::CloseRating() {
+  colony_.aDatRateUs = true;
+  BTNrateUs.Hide();
+  fereastraMerit.Hide();
+}
+
+Routine ADSsiAltele::AsteaptaPutinLaStele() {
+  co_await Wait::Seconds(kStarsLitSeconds);
+  DrawStars(kStarCount, steagoala);
+}
+
+void ADSsiAltele::DrawStars(int last, const Sprite& look) {
+  for (int star = 2; star <= last; ++star) img[star]->sprite = look;
+}
+
+}  // namespace dustwell
