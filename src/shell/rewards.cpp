@@ -1,6 +1,7 @@
 #include "shell/rewards.h"
 
 #include "platform/base/log.h"
+#include "platform/scene/scene.h"
 #include "platform/services/links.h"
 #include "platform/services/screen_capture.h"
 #include "shell/i18n.h"

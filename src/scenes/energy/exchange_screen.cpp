@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "facilities/exchange.h"
-#include "platform/base/numbers.h"
 #include "scenes/colony/hud.h"
 #include "scenes/common/live_nodes.h"
 #include "scenes/facilities/resource_picker.h"
@@ -12,9 +11,7 @@ namespace dustwell {
 namespace {
 
 Node Rate(float energy, float amount) {
-  return Row({Quantity(Resource::Energy, energy), Icon("next", 12).Tint(palette::kMuted),
-              Number(FormatGeneral(amount))})
-      .Gap(5);
+  return Quantity(Resource::Energy, Number(fmt::format("{} = {}", energy, amount)).Ink(palette::kMuted));
 }
 
 std::vector<PickerChoice> Choices(EnergieResurse& exchange) {
@@ -33,11 +30,7 @@ std::vector<PickerChoice> Choices(EnergieResurse& exchange) {
 }
 
 Node Side(std::string_view key, Node goods, Node amount) {
-  return Well({Heading(key).Centered(), std::move(goods), std::move(amount)})
-      .AlignItems(Align::Center)
-      .Gap(kGap)
-      .Pad(kGap)
-      .Grow();
+  return Well({Heading(key).Centered(), std::move(goods), std::move(amount)}).AlignItems(Align::Center).Grow();
 }
 
 Node Trade(EnergieResurse& exchange, const ColonyState& state) {
@@ -64,7 +57,7 @@ void AddExchange(ColonyScene& colony) {
   auto& exchange = canvas.object().Add<EnergieResurse>(manager);
   exchange.canvasMeniuCladireMARKET = &canvas;
 
-  Undimmed(Dialog(580, Title("exchange.title"),
+  Undimmed(Dialog(500, Title("exchange.title"),
                   IconButton("close").Does(Call<&EnergieResurse::InchideMeniul>(exchange)),
                   {Trade(exchange, manager.state), Caption("exchange.hint").Centered(),
                    TextButton("exchange.order", Tone::Primary, "exchange")

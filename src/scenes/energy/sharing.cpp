@@ -25,8 +25,7 @@ ShareSheet& AddShareSheet(Scene& scene) {
 
 Canvas& AddLogoOverlay(Scene& scene) {
   Canvas& canvas = NewCanvas(scene, "LogoOverlay", CanvasOrder::Dialogs);
-  canvas.style.padding = {16, 16};
-  Picture("title/logo").Size(294, 78).Anchor(kBottomRight).BuildIn(canvas);
+  Picture("title/logo").Size(294, 78).Anchor({0.5f, 0.8f}).BuildIn(canvas);
   canvas.Hide();
   return canvas;
 }

@@ -8,8 +8,7 @@
 namespace dustwell {
 namespace {
 
-constexpr float kControlsWidth = 176;
-constexpr float kNoticeHeight = 38;
+constexpr float kNoticeHeight = 52;
 constexpr float kNoticeSeconds = 3;
 
 /// The place of a law's notices. It is wiped before each press, and again a few real seconds after the last.
@@ -30,8 +29,8 @@ class NoticeBoard final : public Component {
   float wipedAt_ = 0;
 };
 
-Node Notice(std::string_view key) { return Heading(key).FontSize(14).Centered().Hidden(); }
-Node Refusal(std::string_view key) { return Notice(key).FontSize(13).Ink(palette::kAccent); }
+Node Notice(std::string_view key) { return Heading(key).Centered().Hidden(); }
+Node Refusal(std::string_view key) { return Notice(key).FontSize(14).Ink(palette::kAccent); }
 
 Node Stepper(Component& owner, Action minus, Label*& figure, Action plus, Nodes notices) {
   auto& board = owner.object().Add<NoticeBoard>();
@@ -41,20 +40,19 @@ Node Stepper(Component& owner, Action minus, Label*& figure, Action plus, Nodes 
                     run();
                   }};
   };
-  return Column({OfferStepper(wiping(minus), figure, wiping(plus)).Justify(Align::Center),
-                 Stack(std::move(notices)).Height(kNoticeHeight).Bind(board.notices)})
-      .Gap(2);
+  return Column({Stack(std::move(notices)).Height(kNoticeHeight).Bind(board.notices),
+                 OfferStepper(wiping(minus), figure, wiping(plus)).Justify(Align::Center)});
 }
 
-Node Law(std::string_view icon, Node title, std::string_view textKey, Node controls) {
-  const Node words = Column({std::move(title), Text(textKey)}).Grow();
-  return Well({Row({Icon(icon, 48), words, controls.Width(kControlsWidth)}).Gap(12)}).Pad(12, 6).Justify(Align::Center);
+Node Law(std::string_view icon, std::string_view titleKey, std::string_view textKey, Node controls) {
+  return Well({Icon(icon, 60), Title(titleKey).FontSize(18).Centered(), Text(textKey).Centered(), Spacer(),
+               std::move(controls)})
+      .Pad(kGap, 14)
+      .Grow();
 }
-
-Node LawTitle(std::string_view key) { return Title(key).FontSize(17); }
 
 Node Hours(MeniuLegislatie& laws) {
-  return Law("clock", LawTitle("laws.hours"), "laws.hours.text",
+  return Law("clock", "laws.hours", "laws.hours.text",
              Stepper(laws, Call<&MeniuLegislatie::MinusOreDeMunca>(laws), laws.txtInfoOreMunca,
                      Call<&MeniuLegislatie::PlusOreDeMunca>(laws),
                      {Notice("laws.hours.gain").Bind(laws.txtInfoFericirePlus),
@@ -63,7 +61,7 @@ Node Hours(MeniuLegislatie& laws) {
 }
 
 Node Dogs(MeniuLegislatie& laws) {
-  return Law("dog", LawTitle("laws.dogs"), "laws.dogs.text",
+  return Law("dog", "laws.dogs", "laws.dogs.text",
              Stepper(laws, Call<&MeniuLegislatie::MinusCaini>(laws), laws.txtInfoNrCaini,
                      Call<&MeniuLegislatie::PlusCaini>(laws),
                      {Notice("laws.dogs.gain").Bind(laws.txtInfoFericireCainiPlus),
@@ -72,16 +70,16 @@ Node Dogs(MeniuLegislatie& laws) {
 }
 
 Node Dismissal(CercetareAfiseaza& research, const ColonyState& state) {
-  return Law(
-      "colonists", Row({LawTitle("resource.colonists"), LiveNumber(state.nrOameni).FontSize(17)}).Gap(kGap),
-      "laws.dismiss.text",
-      TextButton("laws.dismiss", Tone::Danger, "dismiss").Does(Call<&CercetareAfiseaza::KickColonist>(research)));
+  const Node count = LiveNumber(state.nrOameni).FontSize(24).Centered().Height(kNoticeHeight);
+  const Node button =
+      TextButton("laws.dismiss", Tone::Danger, "dismiss").Does(Call<&CercetareAfiseaza::KickColonist>(research));
+  return Law("colonists", "resource.colonists", "laws.dismiss.text", Column({count, button}));
 }
 
 }  // namespace
 
 Node LawsPage(MeniuLegislatie& laws, CercetareAfiseaza& research, const ColonyState& state) {
-  return Column({Hours(laws).Grow(), Dogs(laws).Grow(), Dismissal(research, state).Grow()}).Gap(6);
+  return Row({Hours(laws), Dogs(laws), Dismissal(research, state)}).AlignItems(Align::Stretch).Gap(kGap);
 }
 
 }  // namespace dustwell

@@ -11,9 +11,10 @@ namespace dustwell {
 namespace {
 
 constexpr float kTileHeight = 50;
+constexpr float kBadgeWidth = 19;
 constexpr float kTileGap = 4;
 constexpr float kDetailsHeight = 108;
-constexpr Color kSilhouette = Color::Hex(0x4a3a30).WithAlpha(0.8f);
+constexpr Color kSilhouette = Color::Hex(0x9a8570).WithAlpha(0.55f);
 
 /// Keeps the mark of the selection on the tile that was pressed last.
 class TileSelection final : public Component {
@@ -45,7 +46,7 @@ Node TechnologyTile(const Technology& technology, CercetareAfiseaza& research, T
   const Node cost = Column({Icon("energy", 15), Number(FormatGeneral(technology.cost)).FontSize(13)})
                         .AlignItems(Align::Center)
                         .Anchor(kCenter);
-  return Tile({TilePicture(widgets.picture).Grow(), Either(known, cost).Width(19)})
+  return Tile({TilePicture(widgets.picture).Grow(), Either(known, cost).Width(kBadgeWidth)})
       .Flows(Flow::Row)
       .Gap(0)
       .Pad(4, 3)
@@ -58,7 +59,8 @@ Node TechnologyTile(const Technology& technology, CercetareAfiseaza& research, T
 }
 
 Node LockedTile(const Sprite& picture) {
-  return Row({TilePicture(picture).Tint(kSilhouette).Grow(), Icon("lock", 15).Tint(palette::kEdge).Width(19)})
+  return Row({TilePicture(picture).Tint(kSilhouette).Grow(),
+              Picture("icons/lock").Tint(palette::kEdge).Pad(2).Width(kBadgeWidth)})
       .AlignItems(Align::Stretch)
       .Pad(4, 3)
       .Height(kTileHeight)
@@ -110,7 +112,7 @@ Node Offer(CercetareAfiseaza& research, GameManager& manager) {
 Node Details(CercetareAfiseaza& research, GameManager& manager) {
   const Node words =
       Column({Title().FontSize(17).OneLine().Bind(research.name), Text().Bind(research.description)}).Grow();
-  const Node selected = Row({Picture().Size(76, 84).Bind(research.imagineCladire), words, Offer(research, manager)})
+  const Node selected = Row({Picture().Size(72).Bind(research.imagineCladire), words, Offer(research, manager)})
                             .Gap(10)
                             .Hidden()
                             .Bind(research.fereastraCerceteaza);
