@@ -16,7 +16,7 @@ struct Technology {
   bool ColonyState::*flag;
   float cost;             ///< Energy.
   int tier;               ///< It is on offer once every technology of the earlier tiers is known.
-  std::string_view slug;  ///< Names its texts: it is called "building.<slug>".
+  std::string_view slug;  ///< Names its texts: "building.<slug>" and "build.about.<slug>".
   float happiness = 0;    ///< What buying it adds. A gift adds none.
 };
 

@@ -49,7 +49,9 @@ void CercetareAfiseaza::Select(const Technology& technology) {
   txtResursa1->text = FormatGeneral(technology.cost);
   imagineCladire->sprite = technologies[technology.code].picture;
   I18n::Write(*name, fmt::format("building.{}", technology.slug));
-  I18n::Write(*description, fmt::format("research.about.{}", technology.slug));
+  I18n::Write(*description, fmt::format("build.about.{}", technology.slug));
+  happinessBonus.SetActive(technology.happiness > 0);
+  happinessFigure->text = "+" + FormatGeneral(technology.happiness);
 }
 
 void CercetareAfiseaza::ButonCerceteaza() {

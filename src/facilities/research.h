@@ -31,7 +31,9 @@ class CercetareAfiseaza final : public Component {
   Image* imagineCladire = nullptr;  ///< Its picture.
   Label* name = nullptr;
   Label* description = nullptr;
-  Switchable txtResurseNecesare;  ///< The words over its cost.
+  Switchable happinessBonus;
+  Label* happinessFigure = nullptr;
+  Switchable txtResurseNecesare;  ///< The words that go with its cost.
   Switchable imgResursa1;         ///< The energy icon.
   Label* txtResursa1 = nullptr;   ///< The cost.
   Switchable butonCerceteaza;     ///< Research button.

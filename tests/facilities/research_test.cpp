@@ -1,9 +1,16 @@
 #include "facilities/research.h"
 
+#include <gmock/gmock.h>
+
+#include "platform/ui/canvases.h"
 #include "support/game_fixture.h"
 
 namespace dustwell {
 namespace {
+
+using testing::Contains;
+using testing::Not;
+using testing::UnorderedElementsAre;
 
 class ResearchTest : public GameTest {
  protected:
@@ -13,6 +20,15 @@ class ResearchTest : public GameTest {
   }
 
   CercetareAfiseaza& screen() { return *game.FindObject("ResearchAndLaws").Get<CercetareAfiseaza>(); }
+
+  std::vector<Sprite> TintedPictures() {
+    std::vector<Sprite> tinted;
+    for (const Widget* widget : AllWidgets(game.scene())) {
+      const auto* image = dynamic_cast<const Image*>(widget);
+      if (image && image->color == CercetareAfiseaza::kNewItemTint) tinted.push_back(image->sprite);
+    }
+    return tinted;
+  }
 
   void Buy(std::string_view selector) {
     game.Fire(selector);
@@ -76,6 +92,18 @@ TEST_F(ResearchTest, TwoTechnologiesGiveHappinessBeyondItsUsualTop) {
   EXPECT_EQ(state().Rfericire, 110);
   Buy("ButonWeaponsWorkshop");
   EXPECT_EQ(state().Rfericire, 115);
+}
+
+TEST_F(ResearchTest, APurchaseTintsTheWayToItsBuildingUntilThatIsTaken) {
+  Buy("ButonPompaApa");
+  EXPECT_THAT(TintedPictures(), UnorderedElementsAre("icons/check"));
+  Buy("ButonAdMancare");
+  EXPECT_THAT(TintedPictures(), UnorderedElementsAre("icons/check", "icons/check", "icons/build", "icons/storage",
+                                                     "buildings/food_outpost"));
+
+  Play("press InchideFereastraCercetare\npress puneCuloareNormala");
+  EXPECT_THAT(TintedPictures(), Not(Contains("icons/build")));
+  EXPECT_THAT(TintedPictures(), Contains("icons/storage"));
 }
 
 TEST_F(ResearchTest, ADismissedColonistLeavesTheMap) {

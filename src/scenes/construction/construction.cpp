@@ -58,7 +58,9 @@ void AddConstruction(ColonyScene& colony) {
       AddPlacementScreen(colony, {colony.mainButtons, colony.sideButtons, resourcesButton});
   const std::vector<Action> open = AddMenuWindow(colony, menu, placements);
   AddResourcesPanel(colony, menu, open);
-  Doing(HudButton("build", "build.title", Tone::Primary), open).BuildIn(*colony.mainButtons);
+  Doing(HudButton("build", "build.title", Tone::Primary), open)
+      .Bind(colony.BTNconstructii)
+      .BuildIn(*colony.mainButtons);
 }
 
 }  // namespace dustwell

@@ -45,7 +45,7 @@ Node Stepper(Component& owner, Action minus, Label*& figure, Action plus, Nodes 
 }
 
 Node Law(std::string_view icon, std::string_view titleKey, std::string_view textKey, Node controls) {
-  return Well({Icon(icon, 60), Title(titleKey).FontSize(18).Centered(), Text(textKey).Centered(), Spacer(),
+  return Well({Icon(icon, 76), Title(titleKey).FontSize(18).Centered(), Text(textKey).Centered(), Spacer(),
                std::move(controls)})
       .Pad(kGap, 14)
       .Grow();

@@ -1,15 +1,16 @@
 #include "scenes/facilities/new_item_marks.h"
 
+#include "construction/buildables.h"
 #include "shell/world_effects.h"
 
 namespace dustwell {
 namespace {
 
 Switchable CategoryButton(const ColonyScene& colony, BuildingType type) {
-  // The tens of a type's code are its category.
-  const Switchable categories[] = {colony.BTNlocuinteOameni, colony.BTNresurseDepozite, colony.BTNproductie,
-                                   colony.BTNaparare};
-  return categories[static_cast<int>(type) / 10 - 1];
+  const std::array<Switchable, kCategoryCount> buttons{colony.BTNlocuinteOameni, colony.BTNresurseDepozite,
+                                                       colony.BTNproductie, colony.BTNaparare};
+  const auto buildables = Buildables();
+  return buttons[static_cast<std::size_t>(std::ranges::find(buildables, type, &Buildable::type)->category)];
 }
 
 /// The buttons to press on the way to what the technology opens; none when that isn't in the construction menu.
@@ -30,12 +31,11 @@ Image* FirstPictureIn(Widget& widget) {
   return nullptr;
 }
 
-/// The picture that carries the button's tint, made ready to lose it again.
-Image* MarkOf(Switchable target) {
-  Button* button = target.object() ? target.object()->Get<Button>() : nullptr;
-  Image* mark = button ? FirstPictureIn(*button) : nullptr;
-  if (mark && !mark->object().Get<CuloareNormala>()) {
-    button->actions.push_back(Call<&CuloareNormala::puneCuloareNormala>(mark->object().Add<CuloareNormala>()));
+/// The picture that carries the tint, made ready to lose it at a press. The barn's card takes none, and keeps it.
+Image& MarkOf(Object& target) {
+  Image& mark = *FirstPictureIn(*target.Get<Widget>());
+  if (auto* button = target.Get<Button>(); button && !mark.object().Get<CuloareNormala>()) {
+    button->actions.push_back(Call<&CuloareNormala::puneCuloareNormala>(mark.object().Add<CuloareNormala>()));
   }
   return mark;
 }
@@ -45,7 +45,7 @@ Image* MarkOf(Switchable target) {
 void ConnectNewItemMarks(const ColonyScene& colony, CercetareAfiseaza& research) {
   for (const Technology& technology : kTechnologies) {
     for (const Switchable button : WayTo(colony, technology)) {
-      if (Image* mark = MarkOf(button)) research.technologies[technology.code].newItemMarks.push_back(mark);
+      research.technologies[technology.code].newItemMarks.push_back(&MarkOf(*button.object()));
     }
   }
 }

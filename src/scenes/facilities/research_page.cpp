@@ -110,8 +110,11 @@ Node Offer(CercetareAfiseaza& research, GameManager& manager) {
 }
 
 Node Details(CercetareAfiseaza& research, GameManager& manager) {
-  const Node words =
-      Column({Title().FontSize(17).OneLine().Bind(research.name), Text().Bind(research.description)}).Grow();
+  const Node bonus = Row({Icon("happiness", 18), Number().Ink(palette::kGood).Bind(research.happinessFigure)})
+                         .Gap(3)
+                         .Bind(research.happinessBonus);
+  const Node title = Row({Title().FontSize(17).OneLine().Bind(research.name), bonus}).Gap(kGap);
+  const Node words = Column({title, Text().Bind(research.description)}).Grow();
   const Node selected = Row({Picture().Size(72).Bind(research.imagineCladire), words, Offer(research, manager)})
                             .Gap(10)
                             .Hidden()
