@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/building_types.h"
+#include "core/colony_state.h"
 
 namespace dustwell {
 
@@ -43,8 +43,5 @@ inline constexpr Numbered<Technology, kTechnologyCount> kTechnologies{{{
     {19, "ButonIluminat", &ColonyState::cercetareIluminat, 30, 4, "lighting", 15},
     {20, "ButonWeaponsWorkshop", &ColonyState::cercetareWeaponsWokshop, 25, 5, "weapons_workshop", 5},
 }}};
-
-/// The type of building that it puts in the construction menu, or null.
-const BuildingInfo* BuildingOpenedBy(const Technology& technology);
 
 }  // namespace dustwell

@@ -64,7 +64,7 @@ void CercetareAfiseaza::ButonCerceteaza() {
   state.*technology->flag = true;
   state.Rfericire += technology->happiness;
   state.timpDelay = kOverdue;
-  for (Image* mark : technologies[technology->code].newItemMarks) mark->color = kNewItemTint;
+  for (Color* mark : technologies[technology->code].newItemMarks) *mark = kNewItemTint;
 }
 
 void CercetareAfiseaza::KickColonist() {

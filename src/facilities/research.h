@@ -20,8 +20,8 @@ class CercetareAfiseaza final : public Component {
   struct TechnologyWidgets {
     Sprite picture;
     Switchable knownMark;
-    /// What a purchase tints: its own button, and the buttons on the way to the building that it opens.
-    std::vector<Image*> newItemMarks;
+    /// What a purchase tints, on its own button and on those that lead to the building that it opens.
+    std::vector<Color*> newItemMarks;
   };
 
   Numbered<Switchable, kColumnCount> coloana;  ///< The columns.

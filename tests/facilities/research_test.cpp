@@ -8,8 +8,6 @@
 namespace dustwell {
 namespace {
 
-using testing::Contains;
-using testing::Not;
 using testing::UnorderedElementsAre;
 
 class ResearchTest : public GameTest {
@@ -21,11 +19,13 @@ class ResearchTest : public GameTest {
 
   CercetareAfiseaza& screen() { return *game.FindObject("ResearchAndLaws").Get<CercetareAfiseaza>(); }
 
-  std::vector<Sprite> TintedPictures() {
-    std::vector<Sprite> tinted;
+  std::vector<std::string> Tinted() {
+    std::vector<std::string> tinted;
     for (const Widget* widget : AllWidgets(game.scene())) {
       const auto* image = dynamic_cast<const Image*>(widget);
       if (image && image->color == CercetareAfiseaza::kNewItemTint) tinted.push_back(image->sprite);
+      const auto* label = dynamic_cast<const Label*>(widget);
+      if (label && label->color == CercetareAfiseaza::kNewItemTint) tinted.push_back(label->text);
     }
     return tinted;
   }
@@ -96,14 +96,13 @@ TEST_F(ResearchTest, TwoTechnologiesGiveHappinessBeyondItsUsualTop) {
 
 TEST_F(ResearchTest, APurchaseTintsTheWayToItsBuildingUntilThatIsTaken) {
   Buy("ButonPompaApa");
-  EXPECT_THAT(TintedPictures(), UnorderedElementsAre("icons/check"));
+  EXPECT_THAT(Tinted(), UnorderedElementsAre("icons/check"));
   Buy("ButonAdMancare");
-  EXPECT_THAT(TintedPictures(), UnorderedElementsAre("icons/check", "icons/check", "icons/build", "icons/storage",
-                                                     "buildings/food_outpost"));
+  EXPECT_THAT(Tinted(),
+              UnorderedElementsAre("icons/check", "icons/check", "icons/build", "Gathering", "Food Gatherer Outpost"));
 
-  Play("press InchideFereastraCercetare\npress puneCuloareNormala");
-  EXPECT_THAT(TintedPictures(), Not(Contains("icons/build")));
-  EXPECT_THAT(TintedPictures(), Contains("icons/storage"));
+  Play("press InchideFereastraCercetare\npress puneCuloareNormala\npress RefreshAdunareResurse");
+  EXPECT_THAT(Tinted(), UnorderedElementsAre("icons/check", "icons/check", "Food Gatherer Outpost"));
 }
 
 TEST_F(ResearchTest, ADismissedColonistLeavesTheMap) {

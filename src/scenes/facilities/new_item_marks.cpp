@@ -6,48 +6,50 @@
 namespace dustwell {
 namespace {
 
-Switchable CategoryButton(const ColonyScene& colony, BuildingType type) {
-  const std::array<Switchable, kCategoryCount> buttons{colony.BTNlocuinteOameni, colony.BTNresurseDepozite,
-                                                       colony.BTNproductie, colony.BTNaparare};
-  const auto buildables = Buildables();
-  return buttons[static_cast<std::size_t>(std::ranges::find(buildables, type, &Buildable::type)->category)];
-}
-
-/// The buttons to press on the way to what the technology opens; none when that isn't in the construction menu.
-std::vector<Switchable> WayTo(const ColonyScene& colony, const Technology& technology) {
-  if (technology.flag == &ColonyState::cercetareHambar) {
-    return {colony.BTNconstructii, colony.BTNproductie, colony.BTNhambar};
-  }
-  const BuildingInfo* building = BuildingOpenedBy(technology);
-  if (!building) return {};
-  return {colony.BTNconstructii, CategoryButton(colony, building->type), colony.buildButtons[IndexOf(building->type)]};
-}
-
-Image* FirstPictureIn(Widget& widget) {
-  if (auto* picture = dynamic_cast<Image*>(&widget)) return picture;
+/// The first widget of that kind in a tree, or null.
+template <typename T>
+T* FirstIn(Widget& widget) {
+  if (auto* match = dynamic_cast<T*>(&widget)) return match;
   for (Widget* child : widget.children()) {
-    if (Image* picture = FirstPictureIn(*child)) return picture;
+    if (T* match = FirstIn<T>(*child)) return match;
   }
   return nullptr;
 }
 
-/// The picture that carries the tint, made ready to lose it at a press. The barn's card takes none, and keeps it.
-Image& MarkOf(Object& target) {
-  Image& mark = *FirstPictureIn(*target.Get<Widget>());
-  if (auto* button = target.Get<Button>(); button && !mark.object().Get<CuloareNormala>()) {
-    button->actions.push_back(Call<&CuloareNormala::puneCuloareNormala>(mark.object().Add<CuloareNormala>()));
+Color* IconMark(Switchable target) {
+  Button& button = *target.object()->Get<Button>();
+  Image& icon = *FirstIn<Image>(button);
+  button.actions.push_back(Call<&CuloareNormala::puneCuloareNormala>(icon.object().Add<CuloareNormala>()));
+  return &icon.color;
+}
+
+/// For tabs and cards, whose coloured pictures a tint would spoil. The barn's card takes no press, and so keeps it.
+Color* NameMark(Switchable target) {
+  Label& name = *FirstIn<Label>(*target.object()->Get<Widget>());
+  if (auto* button = target.object()->Get<Button>()) {
+    button->actions.push_back({"", [&name, normal = name.color] { name.color = normal; }});
   }
-  return mark;
+  return &name.color;
 }
 
 }  // namespace
 
 void ConnectNewItemMarks(const ColonyScene& colony, CercetareAfiseaza& research) {
-  for (const Technology& technology : kTechnologies) {
-    for (const Switchable button : WayTo(colony, technology)) {
-      research.technologies[technology.code].newItemMarks.push_back(&MarkOf(*button.object()));
+  Color* const opener = IconMark(colony.BTNconstructii);
+  const std::array<Color*, kCategoryCount> tabs{NameMark(colony.BTNlocuinteOameni), NameMark(colony.BTNresurseDepozite),
+                                                NameMark(colony.BTNproductie), NameMark(colony.BTNaparare)};
+  const auto connect = [&](bool ColonyState::*flag, Category category, Switchable card) {
+    for (const Technology& technology : kTechnologies) {
+      if (technology.flag != flag) continue;
+      std::vector<Color*>& marks = research.technologies[technology.code].newItemMarks;
+      marks.insert(marks.end(), {opener, tabs[static_cast<std::size_t>(category)], NameMark(card)});
     }
+  };
+
+  for (const Buildable& item : Buildables()) {
+    connect(InfoOf(item.type).research, item.category, colony.buildButtons[IndexOf(item.type)]);
   }
+  connect(&ColonyState::cercetareHambar, Category::Production, colony.BTNhambar);
 }
 
 }  // namespace dustwell

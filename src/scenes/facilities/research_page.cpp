@@ -30,7 +30,9 @@ class TileSelection final : public Component {
 };
 
 Sprite PictureOf(const Technology& technology) {
-  if (const BuildingInfo* building = BuildingOpenedBy(technology)) return PictureOf(building->type);
+  for (const BuildingInfo& building : BuildingTypes()) {
+    if (building.research == technology.flag) return PictureOf(building.type);
+  }
   if (technology.flag == &ColonyState::cercetarePompaApa) return "buildings/generator_level_2";
   return fmt::format("icons/{}", technology.slug);
 }
@@ -41,7 +43,7 @@ Node TilePicture(const Sprite& sprite) { return Picture(sprite).Pad(sprite.start
 Node TechnologyTile(const Technology& technology, CercetareAfiseaza& research, TileSelection& selection) {
   CercetareAfiseaza::TechnologyWidgets& widgets = research.technologies[technology.code];
   const Node known = Icon("check", 18).Anchor(kCenter).Hidden().Bind(widgets.knownMark).With<Image>([&](Image& tick) {
-    widgets.newItemMarks.push_back(&tick);
+    widgets.newItemMarks.push_back(&tick.color);
   });
   const Node cost = Column({Icon("energy", 15), Number(FormatGeneral(technology.cost)).FontSize(13)})
                         .AlignItems(Align::Center)
