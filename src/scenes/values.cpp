@@ -6,6 +6,13 @@
 namespace dustwell {
 namespace {
 
+AgentValues ReadAgents(const Settings& file) {
+  return {.walkerRadius = file.Positive("walker_radius"),
+          .projectileRadius = file.Positive("projectile_radius"),
+          .towerRange = file.Positive("tower_range"),
+          .bloodSeconds = file.Positive("blood_seconds")};
+}
+
 Links ReadLinks(const Settings& file) {
   return {.social = file.Text("links.social"),
           .website = file.Text("links.website"),
@@ -50,6 +57,7 @@ Values::Values(const std::filesystem::path& assets) {
   links = ReadLinks(services);
   advertising = ReadAdvertising(services);
   videoSeconds = services.Positive("advertising.video_seconds");
+  agents = ReadAgents(Settings(assets / "agents.toml"));
   startingColony = ReadStartingColony(Settings(assets / "colony.toml"), "start");
   buildTimes = ReadBuildTimes(Settings(assets / "construction.toml"));
   demolitionTime = Settings(assets / "construction.toml").Positive("demolition.time");

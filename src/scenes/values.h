@@ -11,6 +11,13 @@
 
 namespace dustwell {
 
+struct AgentValues {
+  float walkerRadius = 0;
+  float projectileRadius = 0;
+  float towerRange = 0;
+  float bloodSeconds = 0;
+};
+
 struct MapValues {
   CameraLimits camera;
   float startingZoom = 0;
@@ -34,6 +41,7 @@ struct Values {
   Links links;
   AdSettings advertising;
   float videoSeconds = 0;
+  AgentValues agents;
   ColonyState startingColony;
   BuildTimes buildTimes;
   float demolitionTime = 0;

@@ -4,7 +4,7 @@
 
 namespace dustwell {
 
-/// Fills in the templates of all who walk the map: colonists, dogs, raiders and monsters.
+/// Fills in the templates of all who walk the map, colonists, dogs, raiders and monsters, and arms the towers.
 void AddInhabitants(ColonyScene& colony);
 
 }  // namespace dustwell

@@ -1,0 +1,86 @@
+#include "scenes/agents/weapons.h"
+
+#include <numbers>
+
+#include "agents/projectile.h"
+#include "agents/tower.h"
+#include "core/tags.h"
+#include "scenes/colony/layers.h"
+#include "scenes/common/animations.h"
+#include "shell/world_effects.h"
+
+namespace dustwell {
+namespace {
+
+constexpr float kDrawnCircleRadius = 5;
+constexpr float kChestHeight = 0.3f;
+constexpr float kProjectileZoom = 1.6f;
+
+/// Points a projectile's picture the way it flies.
+class Tracer final : public Component {
+ public:
+  Tracer(const proiectil& projectile, SpriteRenderer& picture) : projectile_(projectile), picture_(picture) {}
+
+  void Render() override {
+    const Vec2 way = projectile_.pozitieInamic() - object().position;
+    picture_.tilt = std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>;
+  }
+
+ private:
+  const proiectil& projectile_;
+  SpriteRenderer& picture_;
+};
+
+/// A burst at the height of those who are hit.
+Template BurstAtChest(std::string_view name, Sprite sprite, float seconds) {
+  Template burst = BurstTemplate(name, std::move(sprite), seconds);
+  burst.Add([](Object& object) { object.Get<SpriteRenderer>()->offset.y = kChestHeight; });
+  return burst;
+}
+
+void AddTraces(const AgentValues& values, AgentTemplates& templates) {
+  templates.prafLupta = BurstAtChest("prafLupta", "effects/dust", 0.9f);
+  templates.prafProiectil = BurstAtChest("prafProiectil", "effects/explosion", 0.5f);
+  templates.sange.Add([&values](Object& blood) {
+    blood.Add<SpriteRenderer>("effects/blood", DrawLayer::Decal);
+    blood.Add<DistrugeObiect>(values.bloodSeconds);
+  });
+}
+
+void AddProjectile(const GameManager& manager, const AgentValues& values, AgentTemplates& templates) {
+  templates.glont.Add([&](Object& shot) {
+    shot.SetTag(tags::kProjectile);
+    shot.Add<Collider>(ColliderDef{.layer = layers::kProjectile, .radius = values.projectileRadius});
+    auto& picture = shot.Add<SpriteRenderer>("effects/projectile", DrawLayer::Light);
+    picture.offset.y = kChestHeight;
+    picture.zoom = kProjectileZoom;
+    shot.Add<Tracer>(shot.Add<proiectil>(manager, templates.prafProiectil), picture);
+  });
+}
+
+void ArmTowers(GameManager& manager, const AgentValues& values, const AgentTemplates& templates) {
+  manager.BuildingTemplate(BuildingType::DefenseTower).Add([&](Object& tower) {
+    tower.Add<Collider>(ColliderDef{.layer = layers::kTowerRange, .radius = values.towerRange, .trigger = true});
+    tower.Add<CercDefenseTower>(manager, templates.glont);
+
+    Object& circle = tower.CreateChild(tags::kRangeCircle);
+    circle.SetTag(tags::kRangeCircle);
+    auto& picture = circle.Add<SpriteRenderer>("effects/range_circle", DrawLayer::Decal);
+    picture.zoom = values.towerRange / kDrawnCircleRadius;
+    picture.color = kTransparent;
+  });
+}
+
+}  // namespace
+
+void AddWeapons(ColonyScene& colony, AgentTemplates& templates) {
+  const AgentValues& values = colony.values.agents;
+  AddTraces(values, templates);
+  AddProjectile(colony.manager, values, templates);
+  ArmTowers(colony.manager, values, templates);
+  colony.showTowerRanges = [&scene = colony.scene](bool shown) {
+    shown ? CercDefenseTower::AfiseazaCercAparare(scene) : CercDefenseTower::AscundeCercAparare(scene);
+  };
+}
+
+}  // namespace dustwell

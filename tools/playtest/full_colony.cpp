@@ -1,0 +1,84 @@
+#include "playtest/full_colony.h"
+
+#include <numbers>
+
+#include "agents/agent_templates.h"
+#include "core/building_slots.h"
+#include "core/game_manager.h"
+#include "core/tags.h"
+#include "shell/scene_numbers.h"
+
+namespace dustwell {
+namespace {
+
+using enum BuildingType;
+
+/// Two of each of these fill the slots.
+constexpr std::array<BuildingType, kBuildingSlots / 2> kDistrict{
+    House2,  WoodOutpost, House2,  Storage,         House2,     FoodOutpost,  House2, MetalOutpost, House2,
+    SandPit, House2,      Canteen, House2,          Toolsmaker, DefenseTower, House2, Carpentry,    House2,
+    House1,  FoodOutpost, House2,  WeaponsWorkshop, House3,     House2,       House3};
+
+constexpr int kColumns = 10;
+constexpr Vec2 kFirstPlot{-9.9f, -6.4f};
+constexpr Vec2 kPlotSize{2.2f, 2.6f};
+constexpr float kAmpleStock = 2000;
+constexpr float kSettleSeconds = 90;
+constexpr Vec2 kSiegeRing{11, 8};
+
+Vec2 PlotOf(int slot) {
+  const int column = (slot - 1) % kColumns;
+  const int row = (slot - 1) / kColumns;
+  const int rowsPastWell = row < 3 ? 0 : 1;
+  return kFirstPlot + Vec2{static_cast<float>(column), static_cast<float>(row + rowsPastWell)} * kPlotSize;
+}
+
+void Fill(ColonyState& state, int colonists) {
+  state.TutorialInceputJoc = true;
+  state.nrOameni = static_cast<float>(colonists);
+  state.nrCaini = kFullDogs;
+  state.spatiuDepozit = 2 * kAmpleStock * kResources.size();
+  for (const ResourceInfo& resource : kResources) state.*resource.stock = kAmpleStock;
+  for (Deposit& deposit : state.deposits) deposit.hired = kMaxWorkers;
+
+  for (int slot = 1; slot <= kBuildingSlots; ++slot) {
+    const BuildingInfo& info = InfoOf(kDistrict[(slot - 1) % kDistrict.size()]);
+    state.NumeCladire[slot] = CodeOf(info.type);
+    state.LocatieCladire[slot] = PlotOf(slot);
+    state.viataCladire[slot] = kFullCondition;
+    state.NumarAngajatiNecesari[slot] = info.workplace ? kMaxWorkers : 0;
+    state.nrOameniCuCasa += info.housing;
+  }
+}
+
+void Enter(Driver& game, std::string_view button) {
+  game.Restart();
+  game.Fire(button);
+  if (!game.WaitUntil([&] { return game.engine().sceneIndex() == kColonyScene; }, 10)) {
+    throw PlayError("the colony did not load");
+  }
+}
+
+}  // namespace
+
+void StartFullColony(Driver& game, int colonists) {
+  Enter(game, "NewGame");
+  Fill(game.colony(), colonists);
+  GameManager::instance->SavePlayer();
+  Enter(game, "LoadGame");
+  game.Wait(kSettleSeconds);
+}
+
+void Besiege(Driver& game, int enemies) {
+  const AgentTemplates& templates = *game.FindObject("AgentTemplates").Get<AgentTemplates>();
+  Random& random = game.engine().random;
+  for (int i = static_cast<int>(game.scene().FindAllWithTag(tags::kEnemy).size()); i < enemies; ++i) {
+    const float angle = random.Real(0, 2 * std::numbers::pi_v<float>);
+    game.scene().Instantiate(i % 3 == 2 ? templates.monster : templates.raider,
+                             Vec2{std::cos(angle), std::sin(angle)} * kSiegeRing);
+    game.colony().nrOameniMergLaAtac += 1;
+  }
+  game.colony().suntAtacati = true;
+}
+
+}  // namespace dustwell
