@@ -5,10 +5,12 @@
 
 namespace dustwell {
 
+inline constexpr float kCardPictureWidth = 62;
+
 /// A picture beside a column of lines about it.
 Node CardFace(Node picture, Nodes lines);
 
-/// A building's picture, name, purpose and price. Each amount is red for as long as the colony is short of it.
+/// A building's picture, name, purpose and price.
 Node BuildingSummary(BuildingType type, const ColonyState& state);
 
 }  // namespace dustwell

@@ -58,7 +58,7 @@ Node TabButton(const Tab& tab, Menu& menu, PageTurner& turner) {
 
 /// Takes the place of a card, but can't be chosen.
 Node Note(std::string_view icon, Nodes lines) {
-  return Column({CardFace(Row({Icon(icon, 40)}).Justify(Align::Center).Width(66), std::move(lines))})
+  return Column({CardFace(Row({Icon(icon, 40)}).Justify(Align::Center).Width(kCardPictureWidth), std::move(lines))})
       .Justify(Align::Center)
       .Pad(4)
       .MinSize(0, kCardHeight)
