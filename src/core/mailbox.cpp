@@ -1,7 +1,6 @@
 // How a posted message becomes a bubble on the map.
 
 #include "core/game_manager.h"
-#include "platform/base/numbers.h"
 #include "platform/engine/engine.h"
 
 namespace dustwell {
@@ -29,12 +28,6 @@ std::optional<int> FirstFreeMessageSlot(const ColonyState& state) {
   return std::nullopt;
 }
 
-std::string BubbleName(int slot, float code) {
-  std::string name = std::string(kBubblePrefix) + std::to_string(slot);
-  if (IsQuestion(code)) name.append(kBubbleQuestionInfix).append(FormatGeneral(code));
-  return name;
-}
-
 }  // namespace
 
 void GameManager::Post(Message message) {
@@ -51,7 +44,8 @@ void GameManager::DeliverMessage() {
   state.textMesaj[*slot] = text;
   const float x = random().Real(-kBubbleRange, kBubbleRange);
   const float y = random().Real(-kBubbleRange, kBubbleRange);
-  scene().Instantiate(templates.bulaMesaj, {x, y}, BubbleName(*slot, code));
+  scene().Instantiate(templates.bulaMesaj, {x, y},
+                      IsQuestion(code) ? QuestionBubbleName(*slot, code) : NewsBubbleName(*slot));
   Play(Sound::SoundNotice);
 }
 

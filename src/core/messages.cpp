@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/numbers.h"
+
 namespace dustwell {
 namespace {
 
@@ -96,6 +98,12 @@ constexpr MessageText kTexts[] = {
 };
 
 }  // namespace
+
+std::string NewsBubbleName(int slot) { return "Mesaj" + std::to_string(slot); }
+
+std::string QuestionBubbleName(int slot, float code) {
+  return NewsBubbleName(slot) + "_cu_raspuns" + FormatGeneral(code);
+}
 
 std::span<const MessageText> MessageTexts() { return kTexts; }
 

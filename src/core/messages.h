@@ -60,8 +60,8 @@ constexpr float CodeOf(Message message) { return static_cast<float>(message); }
 constexpr bool IsQuestion(float code) { return code > 99; }
 
 // A bubble is named after its slot, and a question's after its code too: "Mesaj1", "Mesaj2_cu_raspuns105".
-inline constexpr std::string_view kBubblePrefix = "Mesaj";
-inline constexpr std::string_view kBubbleQuestionInfix = "_cu_raspuns";
+std::string NewsBubbleName(int slot);
+std::string QuestionBubbleName(int slot, float code);
 
 /// One wording of a piece of news. Questions have none here.
 struct MessageText {

@@ -47,7 +47,8 @@ MapValues ReadMap(const Settings& file) {
           .lamps = file.Points("places.lamps"),
           .exits = file.Points("places.exits"),
           .campSites = file.Points("places.camp_sites"),
-          .stormSpeed = file.Positive("weather.storm_speed")};
+          .stormSpeed = file.Positive("weather.storm_speed"),
+          .crateSpeed = file.Positive("air_drop.fall_speed")};
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ struct MapValues {
   std::vector<Vec2> exits;
   std::vector<Vec2> campSites;
   float stormSpeed = 0;
+  float crateSpeed = 0;
 };
 
 /// By `IndexOf` the type; 0 for what needs no building.

@@ -13,6 +13,9 @@
 #include "scenes/construction/construction.h"
 #include "scenes/energy/energy_panel.h"
 #include "scenes/energy/exchange_screen.h"
+#include "scenes/events/air_drops.h"
+#include "scenes/events/encounters.h"
+#include "scenes/events/messages.h"
 #include "scenes/facilities/research_window.h"
 #include "shell/click_sounds.h"
 #include "shell/sound_manager.h"
@@ -69,6 +72,9 @@ void BuildColonyScene(Scene& scene, const Values& values) {
   AddResearchWindow(colony);
 
   // Messages and encounters.
+  AddMessages(colony);
+  AddEncounters(colony);
+  AddAirDrops(colony);
 
   // Expeditions.
 

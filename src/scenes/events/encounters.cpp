@@ -1,0 +1,90 @@
+#include "scenes/events/encounters.h"
+
+#include "events/camp.h"
+#include "events/encounter_dialog.h"
+#include "platform/scene/tap_area.h"
+#include "scenes/common/animations.h"
+#include "scenes/events/event_card.h"
+#include "scenes/events/smoke.h"
+
+namespace dustwell {
+namespace {
+
+constexpr Vec2 kFirePlace{0.55f, -0.25f};
+
+/// Only the asking page offers contact, and only closing the dialog brings it back: so a camp is met once.
+enum class Page { Asking, Result };
+
+Action TurnTo(Page page, Widget& book) {
+  return {"", [&book, page] {
+            book.children().front()->SetActive(page == Page::Asking);
+            book.children().back()->SetActive(page == Page::Result);
+          }};
+}
+
+Node AskingPage(CanvasOameniInTreacat& dialog, Widget& book) {
+  const Action close = Call<&CanvasOameniInTreacat::InchideMeniul>(dialog);
+  const Node leave =
+      TextButton("encounter.leave").Does(Call<&CanvasOameniInTreacat::BTN_LasaInPace>(dialog)).Does(close).Grow();
+  const Node contact = TextButton("encounter.contact", Tone::Primary)
+                           .Does(Call<&CanvasOameniInTreacat::BTN_Contacteaza>(dialog))
+                           .Does(TurnTo(Page::Result, book))
+                           .Grow();
+  return EventCard({.picture = Picture("encounters/camp"),
+                    .title = Title("encounter.title"),
+                    .closeButton = IconButton("close").Does(close),
+                    .text = Text("encounter.ask"),
+                    .footer = Row({leave, contact}).Gap(kGap)});
+}
+
+Node ResultPage(CanvasOameniInTreacat& dialog, Widget& book) {
+  const auto closing = [&](Node button) {
+    return button.Does(Call<&CanvasOameniInTreacat::InchideMeniul>(dialog)).Does(TurnTo(Page::Asking, book));
+  };
+  const Node technology =
+      Chip({Icon("research", 26), Column({Caption("encounter.unlocked"),
+                                          Heading().FontSize(15).Ink(palette::kGood).Bind(dialog.technologyName)})})
+          .Bind(dialog.technologySection);
+  const Nodes chips{technology, ChangeChip(dialog.sectiuneResurseDat), ChangeChip(dialog.sectiuneResursePrimit),
+                    ChangeChip(dialog.happinessSection)};
+  return EventCard({.picture = Picture().Bind(dialog.deznodamantIMG),
+                    .title = Title("encounter.title"),
+                    .closeButton = closing(IconButton("close")),
+                    .text = Text().Bind(dialog.outcomeText),
+                    .footer = ClosingRow(chips, closing(TextButton("common.close", Tone::Primary)))});
+}
+
+CanvasOameniInTreacat& AddDialog(ColonyScene& colony) {
+  Canvas& canvas = NewCanvas(colony.scene, "CanvasOameniInTreacat", CanvasOrder::Menus);
+  auto& dialog = canvas.object().Add<CanvasOameniInTreacat>(colony.manager, colony.raider, colony.monster);
+  Widget& book = Scrim().Fill(kTransparent).BuildIn(canvas);
+  AskingPage(dialog, book).BuildIn(book);
+  ResultPage(dialog, book).Hidden().BuildIn(book);
+  colony.manager.panels.menuCanvases.push_back(&canvas);
+  return dialog;
+}
+
+void AddCampfire(Object& camp, const ColonyState& state) {
+  Object& fire = camp.CreateChild("Campfire", kFirePlace);
+  AddSmoke(fire, {0, 0.3f}, Color::Hex(0x5c5652));
+  fire.Add<Pulse>(fire.Add<SpriteRenderer>("effects/campfire", DrawLayer::Light),
+                  Pulse::Def{.seconds = 0.5f, .swell = 0.1f});
+  SpriteRenderer& light = AddGlow(fire, {0, 0.15f}, 3.6f);
+  camp.Add<OameniInTreacat>(light, light.color, 1.6f, state);
+}
+
+}  // namespace
+
+void AddEncounters(ColonyScene& colony) {
+  GameManager& manager = colony.manager;
+  CanvasOameniInTreacat& dialog = AddDialog(colony);
+  manager.obiectCodAtacuri = &dialog;
+  manager.templates.OameniInTreacat.Add([&manager, &dialog](Object& camp) {
+    camp.Add<SpriteRenderer>("effects/camp");
+    camp.Add<TapArea>(Rect::Around({0, 0.2f}, {2.6f, 2.2f}), 1);
+    camp.Add<OpenOameniInTreacatMeniu>(manager, dialog);
+    AddCampfire(camp, manager.state);
+  });
+}
+
+}  // namespace dustwell
