@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <sstream>
 
 #include "core/game_manager.h"
@@ -35,13 +34,7 @@ class GameTest : public testing::Test {
   }
 
   /// Until the next restart, every whole-number draw from `low` to `high` gives `outcome`.
-  void Rig(int low, int high, int outcome) {
-    rolls_[{low, high}] = outcome;
-    game.engine().random.rig = [this](int from, int to) {
-      const auto roll = rolls_.find({from, to});
-      return roll == rolls_.end() ? std::nullopt : std::optional(roll->second);
-    };
-  }
+  void Rig(int low, int high, int outcome) { game.Rig(low, high, outcome); }
 
   static GameManager& manager() { return *GameManager::instance; }
   ColonyState& state() { return game.colony(); }
@@ -49,9 +42,6 @@ class GameTest : public testing::Test {
 
   TempFolder folder;
   Driver game{{.dataFolder = folder.path()}};
-
- private:
-  std::map<std::pair<int, int>, int> rolls_;
 };
 
 /// Writes a finished building into a slot, for `PreparedColony`.

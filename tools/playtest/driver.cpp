@@ -50,6 +50,14 @@ void Driver::Restart() {
   Steps(1);
 }
 
+void Driver::Rig(int low, int high, int outcome) {
+  auto& rig = engine().random.rig;
+  rig = [=, earlier = rig](int from, int to) -> std::optional<int> {
+    if (from == low && to == high) return outcome;
+    return earlier ? earlier(from, to) : std::nullopt;
+  };
+}
+
 void Driver::Steps(int count) {
   for (int i = 0; i < count; ++i) engine().Step();
 }

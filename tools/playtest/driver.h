@@ -32,6 +32,9 @@ class Driver {
   /// Ends the game without saving, and starts it again on the same data folder.
   void Restart();
 
+  /// Until the next restart, every whole-number draw from `low` to `high` gives `outcome`.
+  void Rig(int low, int high, int outcome);
+
   void Steps(int count);
   void Wait(float gameSeconds);
   /// Steps until `done` holds. False when it still does not after that much game time.

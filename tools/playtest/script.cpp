@@ -45,6 +45,8 @@ float NumberIn(const std::string& word) {
   return number;
 }
 
+int WholeIn(const std::string& word) { return static_cast<int>(NumberIn(word)); }
+
 std::string ToText(const PlayValue& value) {
   if (const auto* number = std::get_if<float>(&value)) return FormatGeneral(*number);
   return std::visit([](const auto& other) { return fmt::format("{}", other); }, value);
@@ -126,10 +128,11 @@ class Interpreter {
           driver_.Drag(driver_.FindObject(w[1]), {NumberIn(w[2]), NumberIn(w[3])});
         }}},
       {"wait", {1, [this](const Words& w) { driver_.Wait(NumberIn(w[1])); }}},
-      {"steps", {1, [this](const Words& w) { driver_.Steps(static_cast<int>(NumberIn(w[1]))); }}},
+      {"steps", {1, [this](const Words& w) { driver_.Steps(WholeIn(w[1])); }}},
       {"until", {4, [this](const Words& w) { Await(w, NumberIn(w[4])); }}},
       {"expect", {3, [this](const Words& w) { Await(w, 0); }}},
       {"set", {2, [this](const Words& w) { Set(w[1], w[2]); }}},
+      {"rig", {3, [this](const Words& w) { driver_.Rig(WholeIn(w[1]), WholeIn(w[2]), WholeIn(w[3])); }}},
       {"print", {1, [this](const Words& w) { output_ << fmt::format("{} = {}\n", w[1], ToText(driver_.Read(w[1]))); }}},
       {"buttons", {0, [this](const Words&) { ListScreen(); }}},
       {"save", {0, [this](const Words&) { Save(); }}},
