@@ -57,7 +57,7 @@ Node ResultPage(CanvasOameniInTreacat& dialog, Widget& book) {
 CanvasOameniInTreacat& AddDialog(ColonyScene& colony) {
   Canvas& canvas = NewCanvas(colony.scene, "CanvasOameniInTreacat", CanvasOrder::Menus);
   auto& dialog = canvas.object().Add<CanvasOameniInTreacat>(colony.manager, colony.raider, colony.monster);
-  Widget& book = Scrim().Fill(kTransparent).BuildIn(canvas);
+  Widget& book = Scrim().BuildIn(canvas);
   AskingPage(dialog, book).BuildIn(book);
   ResultPage(dialog, book).Hidden().BuildIn(book);
   colony.manager.panels.menuCanvases.push_back(&canvas);
@@ -70,7 +70,7 @@ void AddCampfire(Object& camp, const ColonyState& state) {
   fire.Add<Pulse>(fire.Add<SpriteRenderer>("effects/campfire", DrawLayer::Light),
                   Pulse::Def{.seconds = 0.5f, .swell = 0.1f});
   SpriteRenderer& light = AddGlow(fire, {0, 0.15f}, 3.6f);
-  camp.Add<OameniInTreacat>(light, light.color, 1.6f, state);
+  camp.Add<OameniInTreacat>(light, light.color, 1.0f, state);
 }
 
 }  // namespace

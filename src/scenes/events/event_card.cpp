@@ -5,7 +5,7 @@ namespace {
 
 /// As high as it can be without covering the stocks.
 constexpr Vec2 kCardSize{480, 368};
-constexpr Vec2 kPictureSize{456, 257};
+constexpr Vec2 kPictureSize{456, 264};
 constexpr float kLeastPictureHeight = 90;
 
 }  // namespace
