@@ -42,5 +42,27 @@ TEST_F(AttackTest, TheColonysSizeAndTravelsDecideWhoComes) {
   }
 }
 
+TEST_F(AttackTest, AScheduledAttackIsFoughtToItsEndAndWorkResumes) {
+  Deposit& grove = state().deposits[5];
+  grove.hired = 3;
+  state().Rarme = 20;
+  ASSERT_TRUE(game.WaitUntil([&] { return grove.present > 0; }, 120));
+
+  manager().VitezaX5();
+  Rig(0, 99, 0);
+  Play("set atacuriRandomLuna 1\nset atacuriRandomZi 1\nset atacuriRandomSecunda 1\nuntil suntAtacati == true 4");
+  game.engine().random.rig = nullptr;
+  EXPECT_EQ(Count("tag:Inamic"), 3);
+  EXPECT_EQ(state().vitezaJoc, 1);
+  EXPECT_FALSE(state().esteDeschisMeniu);
+
+  Play("until suntAtacati == false 720");
+  EXPECT_EQ(Count("tag:Inamic"), 0);
+  ASSERT_GT(state().nrOameni, 0);
+
+  const float wood = state().Rlemn;
+  EXPECT_TRUE(game.WaitUntil([&] { return state().Rlemn > wood; }, kDaySeconds));
+}
+
 }  // namespace
 }  // namespace dustwell
