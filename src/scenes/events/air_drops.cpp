@@ -22,7 +22,7 @@ Template LandedCrate(GameManager& manager) {
             crate.Add<DropClick>(manager);
             AddSmoke(crate, kFlare, kFlareColor);
             SpriteRenderer& flare = AddGlow(crate, kFlare, 1.2f);
-            flare.color = kFlareColor;
+            flare.color = kFlareColor.WithAlpha(0.6f);
             crate.Add<Pulse>(flare, Pulse::Def{.swell = 0.2f});
           }}};
 }

@@ -10,6 +10,7 @@ namespace {
 
 /// Above everything else on the map, as a bubble is drawn.
 constexpr int kBubbleTapPriority = 3;
+constexpr Vec2 kBubbleScale{1.3f, 1.3f};
 
 codMesaje& AddWindow(ColonyScene& colony) {
   Canvas& canvas = NewCanvas(colony.scene, "panelMesaje", CanvasOrder::Menus);
@@ -41,10 +42,11 @@ void AddMessages(ColonyScene& colony) {
   GameManager& manager = colony.manager;
   manager.templates.bulaMesaj.Add([&manager, &window = AddWindow(colony)](Object& bubble) {
     const bool asks = ParseBubbleName(bubble.name()).value_or(Bubble{}).question != nullptr;
+    bubble.scale = kBubbleScale;
     auto& picture =
         bubble.Add<SpriteRenderer>(asks ? "effects/bubble_question" : "effects/bubble_news", DrawLayer::Marker);
     bubble.Add<Pulse>(picture, Pulse::Def{.lift = 0.08f, .swell = 0.04f});
-    bubble.Add<TapArea>(Rect::Around({}, {1.4f, 1.4f}), kBubbleTapPriority);
+    bubble.Add<TapArea>(Rect::Around({}, {1.7f, 1.7f}), kBubbleTapPriority);
     bubble.Add<openMesaje>(manager, window);
   });
 }

@@ -38,7 +38,7 @@ class Puff final : public Component {
 void AddSmoke(Object& parent, Vec2 place, Color color) {
   Object& smoke = parent.CreateChild("Smoke", place);
   for (int i = 0; i < kPuffs; ++i) {
-    auto& picture = smoke.Add<SpriteRenderer>("effects/plume", DrawLayer::Air);
+    auto& picture = smoke.Add<SpriteRenderer>("effects/smoke", DrawLayer::Air);
     picture.color = color;
     smoke.Add<Puff>(picture, static_cast<float>(i) / kPuffs);
   }
