@@ -14,6 +14,18 @@
 namespace dustwell {
 namespace {
 
+/// Takes a row of head-up buttons out of sight while the menu is open, as they can't be pressed then.
+class FadedUnderMenu final : public Component {
+ public:
+  FadedUnderMenu(Widget& row, const Canvas& menu) : row_(row), menu_(menu) {}
+
+  void Render() override { row_.style.opacity = menu_.enabled() ? 0 : 1; }
+
+ private:
+  Widget& row_;
+  const Canvas& menu_;
+};
+
 void AddRepairMarker(Object& building) {
   constexpr Vec2 kOverTheRoof{0.45f, 1.15f};
   Object& marker = building.CreateChild(kRepairMarkerName, kOverTheRoof);
@@ -50,6 +62,7 @@ void AddBuildingMenu(ColonyScene& colony) {
   auto& menu = canvas.object().Add<CanvasMeniuCladire>(manager, canvas);
   menu.widgets.showTowerRanges = colony.showTowerRanges;
   BuildingSidePanel(menu, manager.state).BuildIn(canvas);
+  for (Widget* row : {colony.mainButtons, colony.sideButtons}) row->object().Add<FadedUnderMenu>(*row, canvas);
 
   for (const BuildingPanel& panel : BuildingPanels()) {
     manager.BuildingTemplate(panel.type).Add(BuildingPart(panel, manager, menu));

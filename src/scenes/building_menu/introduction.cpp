@@ -32,7 +32,7 @@ Node Portrait(BuildingType type) {
 }
 
 Node Production(const Recipe& recipe) {
-  Node line = Row({Caption("building_menu.batch").OneLine().Grow()}).Gap(kGap);
+  Node line = Row({Caption("building_menu.batch").Grow()}).Gap(kGap);
   if (!recipe.takes.empty()) line.Add(Price(recipe.takes)).Add(Icon("next", 14).Tint(palette::kAccent));
   return Well({line.Add(Quantity(recipe.gives.resource, recipe.gives.quantity))}).Pad(kGap, 4);
 }
