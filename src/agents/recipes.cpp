@@ -11,17 +11,6 @@ namespace {
 using enum BuildingType;
 using enum Resource;
 
-/// What a worker makes on each of its ticks.
-struct Recipe {
-  float activity;
-  Cost gives;
-  Cost takes;
-  Cost needs;  ///< The stocks must be above these.
-  Message shortage{};
-  bool exactIsEnough = false;  ///< Or equal to them.
-  bool storageFirst = false;   ///< With short inputs and a full storage, the complaint is of the storage.
-};
-
 constexpr Recipe AtDeposit(int number) { return {static_cast<float>(number), {{kDeposits[number].kind, 0.3f}}}; }
 
 constexpr Recipe kRecipes[] = {
@@ -70,9 +59,14 @@ bool HasInputs(const ColonyState& state, const Recipe& recipe) {
 
 }  // namespace
 
+const Recipe* FindRecipe(float activity) {
+  const Recipe* found = std::ranges::find(kRecipes, activity, &Recipe::activity);
+  return found == std::end(kRecipes) ? nullptr : found;
+}
+
 void Produce(GameManager& manager, float activity) {
-  const Recipe* recipe = std::ranges::find(kRecipes, activity, &Recipe::activity);
-  if (recipe == std::end(kRecipes)) return;
+  const Recipe* recipe = FindRecipe(activity);
+  if (!recipe) return;
 
   ColonyState& state = manager.state;
   const bool supplied = HasInputs(state, *recipe);

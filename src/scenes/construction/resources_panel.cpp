@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "building_menu/menu_openers.h"
 #include "scenes/construction/building_card.h"
 #include "scenes/construction/window_parts.h"
 
@@ -39,9 +40,10 @@ void AddResourcesPanel(ColonyScene& colony, MeniuPrinAfiseazaBtn& menu, const st
 }
 
 Switchable AddResourcesButton(ColonyScene& colony, MeniuPrinAfiseazaBtn& menu) {
+  auto& lock = colony.manager.object().Add<OpresteClickAltele>(colony.manager.state);
   const Node button = Pressable()
                           .Height(kTapSize)
-                          .Does(Call<&GameManager::DeschideMeniu>(colony.manager))
+                          .Does(Call<&OpresteClickAltele::DeschideMeniuCanvas>(lock))
                           .Does("OpenResources", [&menu] { menu.meniuResurse.Show(); });
   return &Column({button}).BuildIn(NewCanvas(colony.scene, "ResourcesButton", CanvasOrder::Hud));
 }
