@@ -1,11 +1,14 @@
 #include "playtest/full_colony.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <numbers>
 
 #include "agents/agent_templates.h"
 #include "core/building_slots.h"
 #include "core/game_manager.h"
 #include "core/tags.h"
+#include "platform/scene/tap_area.h"
 #include "shell/scene_numbers.h"
 
 namespace dustwell {
@@ -20,21 +23,26 @@ constexpr std::array<BuildingType, kBuildingSlots / 2> kDistrict{
     House1,  FoodOutpost, House2,  WeaponsWorkshop, House3,     House2,       House3};
 
 constexpr int kColumns = 10;
-constexpr Vec2 kFirstPlot{-9.9f, -6.4f};
+constexpr Vec2 kFirstPlot{-9.9f, -7.8f};
 constexpr Vec2 kPlotSize{2.2f, 2.6f};
 constexpr float kAmpleStock = 2000;
 constexpr float kSettleSeconds = 90;
 constexpr Vec2 kSiegeRing{11, 8};
 
-Vec2 PlotOf(int slot) {
-  const int column = (slot - 1) % kColumns;
-  const int row = (slot - 1) / kColumns;
-  const int rowsPastWell = row < 3 ? 0 : 1;
-  return kFirstPlot + Vec2{static_cast<float>(column), static_cast<float>(row + rowsPastWell)} * kPlotSize;
+/// A place for each slot, on a grid that leaves room for what already stands on the map.
+std::vector<Vec2> FreePlots(const Scene& scene) {
+  std::vector<Vec2> plots;
+  for (int cell = 0; plots.size() < kBuildingSlots; ++cell) {
+    const auto [row, column] = std::div(cell, kColumns);
+    const Vec2 plot = kFirstPlot + Vec2{static_cast<float>(column), static_cast<float>(row)} * kPlotSize;
+    const auto tooNear = [&](const TapArea* thing) { return Distance(thing->object().position, plot) < kPlotSize.x; };
+    if (std::ranges::none_of(scene.tapAreas(), tooNear)) plots.push_back(plot);
+  }
+  return plots;
 }
 
-void Fill(ColonyState& state, int colonists) {
-  state.TutorialInceputJoc = true;
+void Fill(ColonyState& state, const std::vector<Vec2>& plots, int colonists) {
+  state.TutorialInceputJoc = state.MtreiCase = state.MadunaLemne = true;
   state.nrOameni = static_cast<float>(colonists);
   state.nrCaini = kFullDogs;
   state.spatiuDepozit = 2 * kAmpleStock * kResources.size();
@@ -44,7 +52,7 @@ void Fill(ColonyState& state, int colonists) {
   for (int slot = 1; slot <= kBuildingSlots; ++slot) {
     const BuildingInfo& info = InfoOf(kDistrict[(slot - 1) % kDistrict.size()]);
     state.NumeCladire[slot] = CodeOf(info.type);
-    state.LocatieCladire[slot] = PlotOf(slot);
+    state.LocatieCladire[slot] = plots[slot - 1];
     state.viataCladire[slot] = kFullCondition;
     state.NumarAngajatiNecesari[slot] = info.workplace ? kMaxWorkers : 0;
     state.nrOameniCuCasa += info.housing;
@@ -63,7 +71,7 @@ void Enter(Driver& game, std::string_view button) {
 
 void StartFullColony(Driver& game, int colonists) {
   Enter(game, "NewGame");
-  Fill(game.colony(), colonists);
+  Fill(game.colony(), FreePlots(game.scene()), colonists);
   GameManager::instance->SavePlayer();
   Enter(game, "LoadGame");
   game.Wait(kSettleSeconds);

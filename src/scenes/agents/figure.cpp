@@ -18,14 +18,15 @@ constexpr float kSwingDegrees = 16;
 constexpr float kSwingsPerSecond = 1.1f;
 constexpr float kBreathSwell = 0.012f;
 constexpr float kBreathsPerSecond = 0.35f;
+constexpr float kCorpseFront = 0.35f;  ///< Before a building on the same spot, and behind the living.
 constexpr Color kCorpseTint{0.72f, 0.66f, 0.62f, 0.9f};
 
 constexpr Figure::Def kColonist{.size = 1.12f, .stepsPerSecond = 2.8f, .scatter = {0.25f, 0.12f}};
-constexpr Vec2 kDoorstep{0, -0.68f};
-constexpr Vec2 kDoorstepRoom{0.8f, 0.16f};
+constexpr Vec2 kPeacefulScatter{0.85f, 0.16f};
 constexpr Vec2 kTorchGrip{0.105f, 0.2f};
 constexpr Vec2 kFlame{0, 0.26f};
-constexpr float kGlowPerNightAlpha = 0.5f;
+constexpr float kGlowPerNightAlpha = 0.75f;
+constexpr float kFlickerSwell = 0.06f;
 
 /// Spreads any run of numbers evenly over the square, and puts neighbours far apart.
 Vec2 LotOf(std::size_t number) {
@@ -40,7 +41,7 @@ void Ease(float& level, bool on, float seconds) {
 }  // namespace
 
 Figure::Figure(const Fighter& walker, SpriteRenderer& picture, const Def& def, std::size_t number)
-    : picture_(picture), lot_(LotOf(number)), walker_(walker), def_(def) {}
+    : picture_(picture), walker_(walker), def_(def), lot_(LotOf(number)) {}
 
 void Figure::Render() {
   const float now = engine().clock();
@@ -91,7 +92,7 @@ void Figure::Pose() {
 
 void Figure::LieStill() {
   picture_.offset = place_;
-  picture_.front = -1;  // The living walk over it.
+  picture_.front = kCorpseFront;
   picture_.zoom = def_.size;
   picture_.color = kCorpseTint;
 }
@@ -105,7 +106,7 @@ void ColonistFigure::Render() {
   if (torch_.picture.live()) HoldTorch();
 }
 
-Vec2 ColonistFigure::Place() const { return colony_.suntAtacati ? Figure::Place() : kDoorstep + lot_ * kDoorstepRoom; }
+Vec2 ColonistFigure::Scatter() const { return colony_.suntAtacati ? Figure::Scatter() : kPeacefulScatter; }
 
 bool ColonistFigure::Busy() const {
   return colonist_.spreMunca() || (colonist_.construieste() && scene().FindWithTag(tags::kSite));
@@ -124,7 +125,7 @@ void ColonistFigure::HoldTorch() {
   torch_.picture.color.a = burning;
 
   torch_.glow.offset = torch_.picture.offset + kFlame;
-  torch_.glow.zoom = 1 + 0.06f * flicker;
+  torch_.glow.zoom = 1 + kFlickerSwell * flicker;
   torch_.glow.color.a = burning * kGlowPerNightAlpha * colony_.noapteAlfa;
 }
 

@@ -6,6 +6,10 @@
 
 namespace dustwell {
 
+/// Walkers, and all that happens to them, are drawn this far south of their position. Whoever has walked to the
+/// middle of a building then stands before its door instead of behind its picture.
+inline constexpr Vec2 kFootfall{0, -0.64f};
+
 /// Brings a walker's picture to life: it faces the way it goes, bobs as it walks and strikes out in a fight. The rules
 /// let any number stand on one point, so each is drawn a little way off its position, in a place of its own.
 class Figure : public Component {
@@ -13,7 +17,7 @@ class Figure : public Component {
   struct Def {
     float size = 1;
     float stepsPerSecond = 3;
-    Vec2 scatter;  ///< How far off its position it may be drawn.
+    Vec2 scatter;  ///< How far to either side of `kFootfall` it may be drawn.
   };
 
   /// `number` tells it from the others of its kind.
@@ -22,8 +26,7 @@ class Figure : public Component {
   void Render() override;
 
  protected:
-  /// Where it would be drawn, from its position.
-  virtual Vec2 Place() const { return lot_ * def_.scatter; }
+  virtual Vec2 Scatter() const { return def_.scatter; }
   /// It has something to swing at when it stands still.
   virtual bool Busy() const { return false; }
 
@@ -31,24 +34,25 @@ class Figure : public Component {
   float Wave(float cyclesPerSecond) const;
 
   SpriteRenderer& picture_;
-  const Vec2 lot_;  ///< Its share of whatever room there is, each way from -1 to 1.
 
  private:
+  Vec2 Place() const { return kFootfall + lot_ * Scatter(); }
   void Follow(float seconds);
   void Pose();
   void LieStill();
 
   const Fighter& walker_;
   Def def_;
+  Vec2 lot_;  ///< Its share of the scatter, each way from -1 to 1.
   std::optional<float> lastDrawn_;
   Vec2 lastPosition_;
-  Vec2 place_;
+  Vec2 place_;         ///< Where its feet are drawn, from its position.
   float walking_ = 0;  ///< Eases between 0 and 1, as does the next.
   float swinging_ = 0;
 };
 
-/// A colonist's figure, which also works and carries a torch. In peace it keeps to the south of its position, and so
-/// stands in front of the building that it has walked into.
+/// A colonist's figure, which also works and carries a torch. In peace, colonists spread along the whole front of
+/// the building that they are at; in a fight they close up, so that blows are seen to land.
 class ColonistFigure final : public Figure {
  public:
   struct Torch {
@@ -62,7 +66,7 @@ class ColonistFigure final : public Figure {
   void Render() override;
 
  private:
-  Vec2 Place() const override;
+  Vec2 Scatter() const override;
   bool Busy() const override;
   void HoldTorch();
 

@@ -19,8 +19,8 @@ constexpr std::string_view kRaiderLooks[] = {"people/raider_1", "people/raider_2
 constexpr std::string_view kMonsterLooks[] = {"people/monster_1", "people/monster_2", "people/monster_3"};
 
 constexpr Figure::Def kDogFigure{.size = 1.05f, .stepsPerSecond = 5, .scatter = {0.25f, 0.15f}};
-constexpr Figure::Def kRaiderFigure{.size = 1.15f, .stepsPerSecond = 3.4f, .scatter = {0.55f, 0.3f}};
-constexpr Figure::Def kMonsterFigure{.size = 1.2f, .stepsPerSecond = 4.4f, .scatter = {0.65f, 0.4f}};
+constexpr Figure::Def kRaiderFigure{.size = 1.15f, .stepsPerSecond = 3.4f, .scatter = {0.55f, 0.22f}};
+constexpr Figure::Def kMonsterFigure{.size = 1.2f, .stepsPerSecond = 4.4f, .scatter = {0.65f, 0.25f}};
 constexpr float kTorchReach = 1.2f;
 
 /// What every kind of walker is made from. It is small, and each template keeps a copy.

@@ -5,6 +5,7 @@
 #include "agents/projectile.h"
 #include "agents/tower.h"
 #include "core/tags.h"
+#include "scenes/agents/figure.h"
 #include "scenes/colony/layers.h"
 #include "scenes/common/animations.h"
 #include "shell/world_effects.h"
@@ -13,7 +14,7 @@ namespace dustwell {
 namespace {
 
 constexpr float kDrawnCircleRadius = 5;
-constexpr float kChestHeight = 0.3f;
+constexpr Vec2 kChest = kFootfall + Vec2{0, 0.35f};
 constexpr float kProjectileZoom = 1.6f;
 
 /// Points a projectile's picture the way it flies.
@@ -34,7 +35,7 @@ class Tracer final : public Component {
 /// A burst at the height of those who are hit.
 Template BurstAtChest(std::string_view name, Sprite sprite, float seconds) {
   Template burst = BurstTemplate(name, std::move(sprite), seconds);
-  burst.Add([](Object& object) { object.Get<SpriteRenderer>()->offset.y = kChestHeight; });
+  burst.Add([](Object& object) { object.Get<SpriteRenderer>()->offset = kChest; });
   return burst;
 }
 
@@ -42,7 +43,7 @@ void AddTraces(const AgentValues& values, AgentTemplates& templates) {
   templates.prafLupta = BurstAtChest("prafLupta", "effects/dust", 0.9f);
   templates.prafProiectil = BurstAtChest("prafProiectil", "effects/explosion", 0.5f);
   templates.sange.Add([&values](Object& blood) {
-    blood.Add<SpriteRenderer>("effects/blood", DrawLayer::Decal);
+    blood.Add<SpriteRenderer>("effects/blood", DrawLayer::Decal).offset = kFootfall;
     blood.Add<DistrugeObiect>(values.bloodSeconds);
   });
 }
@@ -52,7 +53,7 @@ void AddProjectile(const GameManager& manager, const AgentValues& values, AgentT
     shot.SetTag(tags::kProjectile);
     shot.Add<Collider>(ColliderDef{.layer = layers::kProjectile, .radius = values.projectileRadius});
     auto& picture = shot.Add<SpriteRenderer>("effects/projectile", DrawLayer::Light);
-    picture.offset.y = kChestHeight;
+    picture.offset = kChest;
     picture.zoom = kProjectileZoom;
     shot.Add<Tracer>(shot.Add<proiectil>(manager, templates.prafProiectil), picture);
   });
