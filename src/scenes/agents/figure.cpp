@@ -25,7 +25,7 @@ constexpr Figure::Def kColonist{.size = 1.12f, .stepsPerSecond = 2.8f, .scatter 
 constexpr Vec2 kPeacefulScatter{0.85f, 0.16f};
 constexpr Vec2 kTorchGrip{0.105f, 0.2f};
 constexpr Vec2 kFlame{0, 0.26f};
-constexpr float kGlowPerNightAlpha = 0.75f;
+constexpr float kGlowPerNightAlpha = 1.1f;
 constexpr float kFlickerSwell = 0.06f;
 
 /// Spreads any run of numbers evenly over the square, and puts neighbours far apart.
