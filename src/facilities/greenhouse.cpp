@@ -1,0 +1,83 @@
+#include "facilities/greenhouse.h"
+
+#include "platform/base/numbers.h"
+#include "shell/i18n.h"
+
+namespace dustwell {
+namespace {
+
+constexpr float kPictureSeconds = 50;
+
+struct CropLook {
+  std::string_view onMap;
+  std::string_view inMenu;
+  std::string_view adviceKey;
+};
+
+/// In the order of `CropStage`.
+constexpr CropLook kCropLooks[] = {
+    {"buildings/greenhouse", "buildings/greenhouse_menu_empty", "greenhouse.empty"},
+    {"buildings/greenhouse_planted", "buildings/greenhouse_menu_planted", "greenhouse.growing"},
+    {"buildings/greenhouse_ripe", "buildings/greenhouse_menu_ripe", "greenhouse.ripe"},
+    {"buildings/greenhouse_overripe", "buildings/greenhouse_menu_overripe", "greenhouse.overripe"},
+};
+
+const CropLook& LookOfCrop(const ColonyState& state) {
+  return kCropLooks[static_cast<std::size_t>(StageOfCrop(state))];
+}
+
+}  // namespace
+
+void SeraMeniu::Planteaza() {
+  if (!CanPlant()) return;
+  state_.seraEplantata = true;
+  state_.seraZilePlantate = 1;
+  Refresh();
+}
+
+void SeraMeniu::Recolteaza() {
+  state_.seraEplantata = false;
+  state_.RmancareBruta += HarvestYield(procentRecolta_);
+  Refresh();
+}
+
+void SeraMeniu::ProcentRecolta() {
+  procentRecolta_ = state_.seraEplantata ? HarvestPercentage(state_.seraZilePlantate, state_.secundeFixe) : 0;
+  widgets.nivelRecolta->text = FormatGeneral(procentRecolta_) + " %";
+  widgets.yield->text = "+" + FormatGeneral(HarvestYield(procentRecolta_));
+}
+
+void SeraMeniu::Refresh() {
+  ProcentRecolta();
+  const bool planted = state_.seraEplantata;
+  widgets.butonPlanteaza->SetActive(!planted);
+  widgets.afiseazaResurseNecesare.SetActive(!planted);
+  widgets.butonRecolteaza.SetActive(planted);
+  widgets.harvest.SetActive(planted);
+  ShowAvailable(*widgets.butonPlanteaza, CanPlant());
+
+  const CropLook& look = LookOfCrop(state_);
+  widgets.imagineSera->sprite = look.inMenu;
+  I18n::Write(*widgets.advice, look.adviceKey);
+
+  const float age = std::min<float>(state_.seraZilePlantate, kSpoiledDay);
+  for (int day = 1; day <= kSpoiledDay; ++day) widgets.today[day].SetActive(planted && age == static_cast<float>(day));
+}
+
+void OpenSeraMeniu::UpdateImagineSera() { imagineSera_.sprite = LookOfCrop(manager_.state).onMap; }
+
+void OpenSeraMeniu::Update(float dt) {
+  timpDelay_ -= dt;
+  if (timpDelay_ >= 0) return;
+  timpDelay_ = kPictureSeconds;
+  UpdateImagineSera();
+}
+
+void OpenSeraMeniu::OnTap() {
+  if (!manager_.TryOpenMenu()) return;
+  menu_.Open();
+  manager_.Play(Sound::SoundCladireCimitir);
+  UpdateImagineSera();
+}
+
+}  // namespace dustwell

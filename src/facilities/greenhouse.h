@@ -1,0 +1,58 @@
+#pragma once
+
+#include "facilities/crop.h"
+#include "facilities/facility_menu.h"
+#include "platform/scene/sprite_renderer.h"
+
+namespace dustwell {
+
+struct GreenhouseWidgets {
+  Widget* butonPlanteaza = nullptr;    ///< The plant button.
+  Switchable butonRecolteaza;          ///< The harvest button.
+  Switchable afiseazaResurseNecesare;  ///< What planting needs.
+  Switchable harvest;                  ///< What a harvest would bring; holds the next two.
+  Label* nivelRecolta = nullptr;       ///< The harvest percentage.
+  Label* yield = nullptr;
+  Image* imagineSera = nullptr;  ///< The crop's picture.
+  Label* advice = nullptr;
+  Numbered<Switchable, kSpoiledDay> today;  ///< Marks the crop's day on the chart.
+};
+
+/// The greenhouse's menu, which plants and harvests the crop. A harvest pays what the menu showed when it was opened.
+class SeraMeniu final : public FacilityMenu {
+ public:
+  using FacilityMenu::FacilityMenu;
+
+  GreenhouseWidgets widgets;
+
+  void Planteaza();                     ///< Plants a crop.
+  void Recolteaza();                    ///< Harvests it, at any age.
+  void InchideMeniuSera() { Close(); }  ///< Closes the menu.
+
+ private:
+  bool CanPlant() const { return CanAfford(state_, kPlantingNeeds, kPlantingThreshold); }
+  void ProcentRecolta();  ///< Works out the harvest percentage, and shows it.
+  void Refresh() override;
+
+  float procentRecolta_ = 0;  ///< The harvest percentage, as shown.
+};
+
+/// Makes a tap on a greenhouse open the menu, and shows the crop through its glass.
+class OpenSeraMeniu final : public Component {
+ public:
+  OpenSeraMeniu(SpriteRenderer& picture, GameManager& manager, SeraMeniu& menu)
+      : imagineSera_(picture), manager_(manager), menu_(menu) {}
+
+  void UpdateImagineSera();  ///< Brings the building's picture up to date.
+
+  void Update(float dt) override;
+  void OnTap() override;
+
+ private:
+  SpriteRenderer& imagineSera_;  ///< The building's picture.
+  GameManager& manager_;
+  SeraMeniu& menu_;
+  float timpDelay_ = 0;  ///< Seconds to its next update.
+};
+
+}  // namespace dustwell
