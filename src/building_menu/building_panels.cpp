@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "core/building_slots.h"
-#include "platform/base/numbers.h"
-
 namespace dustwell {
 namespace {
 
@@ -103,13 +100,6 @@ const BuildingPanel* FindPanel(std::string_view instanceName) {
     if (!info.numbered && info.prefix == instanceName) return &panel;
   }
   return nullptr;
-}
-
-Cost RepairPrice(const BuildingPanel& panel, float condition) {
-  const float wear = (kFullCondition - condition) / kFullCondition;
-  Cost price;
-  for (const auto& [resource, quantity] : panel.fullRepair) price.Add({resource, RoundHalfEven(wear * quantity)});
-  return price;
 }
 
 Cost BurialPrice(float bodies) { return {{Wood, kWoodPerCoffin * bodies}}; }

@@ -55,8 +55,6 @@ const BuildingPanel* FindPanel(BuildingType type);
 /// The panel for a building of that name, without the clone suffix, or null.
 const BuildingPanel* FindPanel(std::string_view instanceName);
 
-/// The worn share of the full repair, in whole units. Below condition 0 it keeps rising.
-Cost RepairPrice(const BuildingPanel& panel, float condition);
 Cost BurialPrice(float bodies);
 
 }  // namespace dustwell

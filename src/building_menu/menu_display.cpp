@@ -75,7 +75,7 @@ void CanvasMeniuCladire::ShowCondition(const OpenBuilding& building) {
   view.price.SetActive(worn);
   view.intact.SetActive(!worn);
   if (worn) {
-    nrResursa_ = RepairPrice(building.panel, condition);
+    nrResursa_ = RepairPrice(building.panel.fullRepair, condition);
     view.showPrice(nrResursa_);
   }
 }

@@ -13,12 +13,6 @@ constexpr float kConditionOfUpgradeOrder = 120;
 constexpr float kBuildersForUpgrade = 2;
 constexpr float kBuildersForDemolition = 3;
 
-[[nodiscard]] bool TryPay(ColonyState& state, const Cost& price, Threshold threshold = Threshold::AtLeastCost) {
-  if (!CanAfford(state, price, threshold)) return false;
-  Pay(state, price);
-  return true;
-}
-
 }  // namespace
 
 float* CanvasMeniuCladire::HiredWorkers() const {

@@ -1,6 +1,15 @@
 #include "core/building_slots.h"
 
+#include "platform/base/numbers.h"
+
 namespace dustwell {
+
+Cost RepairPrice(const Cost& fullRepair, float condition) {
+  const float wear = (kFullCondition - condition) / kFullCondition;
+  Cost price;
+  for (const auto& [resource, quantity] : fullRepair) price.Add({resource, RoundHalfEven(wear * quantity)});
+  return price;
+}
 
 std::optional<int> FirstFreeBuildingSlot(const ColonyState& state) {
   for (int slot = 1; slot <= kBuildingSlots; ++slot) {

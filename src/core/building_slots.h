@@ -13,6 +13,9 @@ inline constexpr float kMaxWorkers = 3;
 /// In `UpgradeCladire`: the slot's house is to become a level-2 house.
 inline constexpr float kUpgradeOrder = CodeOf(BuildingType::House2);
 
+/// The worn share of the full repair, in whole units. Below condition 0 it keeps rising.
+Cost RepairPrice(const Cost& fullRepair, float condition);
+
 /// The first slot with neither a building nor a waiting upgrade order, which still needs the slot's position.
 std::optional<int> FirstFreeBuildingSlot(const ColonyState& state);
 /// The first slot in which an upgrade order waits.

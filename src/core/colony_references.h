@@ -75,6 +75,11 @@ struct ColonyWorld {
   Numbered<Switchable, 3> imagApa;                ///< Additions to the water generator: picture k from level k + 1 on.
   std::vector<Vec2> randomPuncteIesitHarta;       ///< Points at which food gatherers may leave the map.
   std::vector<Vec2> puncteRandomOameniInTreacat;  ///< Points at which passers-by may camp.
+
+  void ShowGeneratorAdditions(int level) const {
+    int fromLevel = 2;
+    for (const Switchable& picture : imagApa) picture.SetActive(level >= fromLevel++);
+  }
 };
 
 struct ColonyAudio {

@@ -12,6 +12,7 @@ namespace dustwell {
 inline constexpr int kBuildingSlots = 50;
 inline constexpr int kUnfinishedSlots = 10;
 inline constexpr int kDepositCount = 8;
+inline constexpr int kTopGeneratorLevel = 5;
 inline constexpr int kDestinationCount = 12;
 inline constexpr int kMessageSlots = 3;
 inline constexpr int kFirstStoryFlag = 3;

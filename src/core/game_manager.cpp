@@ -41,7 +41,7 @@ int GameManager::KillColonists(int count) {
 bool GameManager::TryOpenMenu(std::string_view name) {
   if (state.esteDeschisMeniu || state.inConstructie || engine().PointerOverUi()) return false;
   state.esteDeschisMeniu = true;
-  state.numeCladireMeniuDeschis = name;
+  if (!name.empty()) state.numeCladireMeniuDeschis = name;
   return true;
 }
 

@@ -56,8 +56,8 @@ class GameManager final : public Component {
   int RemoveColonists(int count);
   /// The same, and each leaves a body to bury.
   int KillColonists(int count);
-  /// For a tap on the map: takes the menu lock in that name, unless it is taken, a building is being placed, or the
-  /// tap was on the interface.
+  /// For a tap on the map: takes the menu lock, in that name if any, unless it is taken, a building is being placed, or
+  /// the tap was on the interface.
   [[nodiscard]] bool TryOpenMenu(std::string_view name = {});
   /// Creates a finished building's object. It writes no slot; `slot` is ignored for types whose names have no number.
   Object& CreateBuilding(BuildingType type, int slot, Vec2 position);

@@ -22,6 +22,12 @@ void Pay(ColonyState& state, const Cost& cost) {
   for (const Amount& amount : cost) Stock(state, amount.resource) -= amount.quantity;
 }
 
+bool TryPay(ColonyState& state, const Cost& cost, Threshold threshold) {
+  if (!CanAfford(state, cost, threshold)) return false;
+  Pay(state, cost);
+  return true;
+}
+
 void Receive(ColonyState& state, const Cost& goods) {
   for (const Amount& amount : goods) Stock(state, amount.resource) += amount.quantity;
 }

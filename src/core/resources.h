@@ -36,6 +36,8 @@ constexpr const ResourceInfo& InfoOf(Resource resource) { return kResources[stat
 inline float& Stock(ColonyState& state, Resource resource) { return state.*InfoOf(resource).stock; }
 inline float Stock(const ColonyState& state, Resource resource) { return state.*InfoOf(resource).stock; }
 
+inline std::string IconOf(Resource resource) { return std::string("icons/").append(InfoOf(resource).slug); }
+
 /// The resource that a market type code stands for.
 std::optional<Resource> ResourceOfMarketCode(float code);
 
@@ -74,6 +76,8 @@ enum class Threshold {
 bool CanAfford(const ColonyState& state, const Cost& cost, Threshold threshold);
 /// Takes the amounts, whether they are there or not.
 void Pay(ColonyState& state, const Cost& cost);
+/// Takes the amounts if they are there, and says whether they were.
+[[nodiscard]] bool TryPay(ColonyState& state, const Cost& cost, Threshold threshold = Threshold::AtLeastCost);
 /// Adds the amounts, whatever room there is in storage.
 void Receive(ColonyState& state, const Cost& goods);
 

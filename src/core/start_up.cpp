@@ -16,7 +16,6 @@ constexpr float kStartingEnergy = 50;
 constexpr float kAmbientVolume = 0.06f;
 constexpr float kScatterRange = 3;
 constexpr float kLoadedNightAlpha = 0.7f;
-constexpr int kTopGeneratorLevel = 5;
 
 void ClearTallies(ColonyState& state) {
   state.lemnOprit = state.cheresteaOprit = state.fierOprit = state.unelteOprit = 0;
@@ -42,10 +41,7 @@ void ShowWaterGenerator(GameManager& game) {
   const std::optional<int> level = WholeBetween(game.state.nivelCladireApa, 1, kTopGeneratorLevel);
   if (!level) return;
   game.scene().Instantiate(game.templates.iarbaGeneratr, kWaterGeneratorPosition);
-  int fromLevel = 2;
-  for (const Switchable& picture : game.world.imagApa) {
-    if (*level >= fromLevel++) picture.Show();
-  }
+  game.world.ShowGeneratorAdditions(*level);
 }
 
 }  // namespace

@@ -15,16 +15,11 @@ struct Ripeness {
 };
 
 constexpr Ripeness kRipening[] = {
-    {2, 0, 20},
-    {3, 0, 40},
-    {kRipeDay, 0, 60},
-    {kRipeDay, 100, 75},
-    {kRipeDay, 200, 90},
-    {kRipeDay, kBestHarvestSecond, 100},
-    {kRipeDay, 400, 70},
-    {kRipeDay, kOverripeSecond, 50},
-    {kRipeDay, 600, 40},
-    {5, 0, 30},
+    {2, 0, 20},          {3, 0, 40},
+    {kRipeDay, 0, 60},   {kRipeDay, 100, 75},
+    {kRipeDay, 200, 90}, {kRipeDay, kBestHarvestSecond, 100},
+    {kRipeDay, 400, 70}, {kRipeDay, kOverripeSecond, 50},
+    {kRipeDay, 600, 40}, {5, 0, 30},
     {kSpoiledDay, 0, 0},
 };
 

@@ -25,9 +25,9 @@ class ResurseFier final : public FacilityMenu {
 
   DepositWidgets widgets;
 
-  void AngajeazaPlus();              ///< Hires a worker.
-  void AngajeazaMinus();             ///< Withdraws one.
-  void InchideMeniul();  ///< Closes the menu.
+  void AngajeazaPlus();   ///< Hires a worker.
+  void AngajeazaMinus();  ///< Withdraws one.
+  void InchideMeniul();   ///< Closes the menu.
 
   void Update(float dt) override;
 

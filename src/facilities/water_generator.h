@@ -21,14 +21,14 @@ struct GeneratorLevelWidgets {
 struct GeneratorWidgets {
   Numbered<GeneratorLevelWidgets, kTopGeneratorLevel> levels;
   Label* onOff = nullptr;
-  Widget* BTNgenPornit = nullptr;         ///< The start button.
-  Switchable BTNgenOprit;                 ///< The stop button.
-  Switchable infoCladire;                 ///< What the generator is, until it is built.
-  Switchable textInfoSelecteazaNivelul;   ///< Asks for a run level, after a start without one.
-  Switchable gauges;                      ///< Everything that only a built generator has.
-  Label* status = nullptr;                ///< What it is doing, or what it needs next.
-  Switchable alert;                       ///< Goes with a status that is about missing fuel.
-  Slider* slider_apa = nullptr;           ///< The cycle's progress.
+  Widget* BTNgenPornit = nullptr;        ///< The start button.
+  Switchable BTNgenOprit;                ///< The stop button.
+  Switchable infoCladire;                ///< What the generator is, until it is built.
+  Switchable textInfoSelecteazaNivelul;  ///< Asks for a run level, after a start without one.
+  Switchable gauges;                     ///< Everything that only a built generator has.
+  Label* status = nullptr;               ///< What it is doing, or what it needs next.
+  Switchable alert;                      ///< Goes with a status that is about missing fuel.
+  Slider* slider_apa = nullptr;          ///< The cycle's progress.
 
   /// Pictures the generator at that built level, in the menu and on the map.
   std::function<void(int level)> showBuiltLevel;
@@ -69,12 +69,12 @@ class APAmeniu final : public FacilityMenu {
   void ShowRunningState() const;
   std::string_view StatusKey() const;
 
-  bool generatorPornit_ = false;    ///< It is running.
-  int nivelGeneratorSelectat_ = 0;  ///< The run level, 0 until one is chosen.
-  float secundeDelta_ = 0;          ///< The cycle's progress.
-  float timpCronometru_ = 0;        ///< The same, rounded.
-  bool aBagatResursele_ = false;    ///< A cycle has given its water, and its fuel is still owed.
-  bool ranDry_ = false;             ///< It stopped for lack of fuel, and has not been started since.
+  bool generatorPornit_ = false;           ///< It is running.
+  int nivelGeneratorSelectat_ = 0;         ///< The run level, 0 until one is chosen.
+  float secundeDelta_ = 0;                 ///< The cycle's progress.
+  float timpCronometru_ = 0;               ///< The same, rounded.
+  bool aBagatResursele_ = false;           ///< A cycle has given its water, and its fuel is still owed.
+  bool ranDry_ = false;                    ///< It stopped for lack of fuel, and has not been started since.
   float cronometruGeneratorOnSprite_ = 0;  ///< The running picture's blink.
   float timpDelay_ = 0;                    ///< Seconds to the next tick.
 };

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "building_menu/menu_fixture.h"
+#include "core/building_slots.h"
 #include "shell/i18n.h"
 
 namespace dustwell {
@@ -37,7 +38,7 @@ TEST(BuildingPanels, PriceRepairsInFloatsWithHalvesToEven) {
                 {DefenseTower, 79, {42, 52}}};
   for (const auto& [type, condition, price] : kCases) {
     std::vector<float> asked;
-    for (const Amount& amount : RepairPrice(*FindPanel(type), condition)) asked.push_back(amount.quantity);
+    for (const Amount& amount : RepairPrice(FindPanel(type)->fullRepair, condition)) asked.push_back(amount.quantity);
     EXPECT_EQ(asked, price) << InfoOf(type).slug;
   }
 }

@@ -16,6 +16,7 @@
 #include "scenes/events/air_drops.h"
 #include "scenes/events/encounters.h"
 #include "scenes/events/messages.h"
+#include "scenes/facilities/facility_screen.h"
 #include "scenes/facilities/research_window.h"
 #include "shell/click_sounds.h"
 #include "shell/sound_manager.h"
@@ -70,6 +71,10 @@ void BuildColonyScene(Scene& scene, const Values& values) {
 
   // The facilities.
   AddResearchWindow(colony);
+  AddMarket(colony);
+  AddWaterGenerator(colony);
+  AddDepositsMenu(colony);
+  AddGreenhouse(colony);
 
   // Messages and encounters.
   AddMessages(colony);

@@ -55,7 +55,6 @@ Node Caption(std::string_view key) { return Text(key).FontSize(13).Ink(palette::
 Node Number(std::string_view text) { return Plain(text).Ink(palette::kText).Bold().OneLine(); }
 
 Node Icon(std::string_view icon, float side) { return Picture(std::string("icons/").append(icon)).Size(side); }
-Sprite IconOf(Resource resource) { return std::string("icons/").append(InfoOf(resource).slug); }
 
 Node Quantity(Resource resource, Node figure) {
   return Row({Picture(IconOf(resource)).Size(22), std::move(figure)}).Gap(3);
@@ -79,18 +78,19 @@ Node Bar(float maxValue, Color color) {
   });
 }
 
-Node ButtonOf(Nodes content, Tone tone) {
+Node ButtonFace(Node widget, Tone tone) {
   const ButtonColors colors = ColorsOf(tone);
-  return Pressable(std::move(content))
+  return widget.Fill(colors.face).Border(colors.rim, 1.5f).Radius(9);
+}
+
+Node ButtonOf(Nodes content, Tone tone) {
+  return ButtonFace(Pressable(std::move(content)), tone)
       .Flows(Flow::Row)
       .AlignItems(Align::Center)
       .Justify(Align::Center)
       .Gap(6)
       .Pad(10, 2)
       .MinSize(kTapSize, kTapSize)
-      .Fill(colors.face)
-      .Border(colors.rim, 1.5f)
-      .Radius(9)
       .Shadow(kShadow);
 }
 

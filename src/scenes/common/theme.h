@@ -43,7 +43,6 @@ Node Number(std::string_view text = {});
 // Pictures.
 
 Node Icon(std::string_view icon, float side = 24);
-Sprite IconOf(Resource resource);
 /// A resource's icon with a figure beside it.
 Node Quantity(Resource resource, Node figure);
 Node Quantity(Resource resource, float amount);
@@ -61,6 +60,8 @@ enum class Tone {
   Danger,   ///< Destroys something, or can't be taken back.
 };
 
+/// Gives any widget the face of a button.
+Node ButtonFace(Node widget, Tone tone);
 /// A button holding a centred row of anything.
 Node ButtonOf(Nodes content, Tone tone = Tone::Plain);
 Node TextButton(std::string_view key, Tone tone = Tone::Plain, std::string_view icon = {});

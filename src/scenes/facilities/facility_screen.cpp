@@ -9,6 +9,8 @@ Node FacilityWindow(float width, Node title, Action close, Nodes content) {
   return Undimmed(Column({Stack().Height(kStocksBarHeight), Stack({dialog}).Grow()}));
 }
 
-Node ChosenFrame() { return Stack().Radius(8).Hidden().With([](Widget& frame) { Highlight(frame, true); }); }
+Node ChosenFrame() {
+  return Stack().Radius(8).Hidden().With([](Widget& frame) { Highlight(frame, true); });
+}
 
 }  // namespace dustwell

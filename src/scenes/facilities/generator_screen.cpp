@@ -13,9 +13,7 @@ namespace {
 constexpr float kSideWidth = 164;
 constexpr float kRowHeight = 48;
 
-Node LevelName(int level) {
-  return Row({Heading("generator.level").OneLine(), Number(std::to_string(level))}).Gap(4);
-}
+Node LevelName(int level) { return Row({Heading("generator.level").OneLine(), Number(std::to_string(level))}).Gap(4); }
 
 Node Yield(int level) {
   return Quantity(Resource::Water, Number("+" + FormatGeneral(kGeneratorLevels[level].water)).Ink(palette::kWater));
@@ -39,14 +37,13 @@ Node BuiltLevel(int level, const ColonyState& colony) {
 }
 
 Node NextLevel(int level, const ColonyState& colony) {
-  const Node offer = Column({Heading("generator.build").FontSize(14).OneLine(),
-                             FixedPrice(colony, kGeneratorLevels[level].price)})
-                         .AlignItems(Align::Center)
-                         .Justify(Align::Center)
-                         .Pad(kGap, 0)
-                         .MinSize(140, kRowHeight)
-                         .With([](Widget& face) { PaintAsButton(face, Tone::Primary); });
-  return Row({Column({LevelName(level), Recipe(level, Price)}).Pad(kGap, 0).Grow(), offer});
+  const Node offer =
+      Column({Heading("generator.build").FontSize(14).OneLine(), FixedPrice(colony, kGeneratorLevels[level].price)})
+          .AlignItems(Align::Center)
+          .Justify(Align::Center)
+          .Pad(kGap, 0)
+          .MinSize(140, kRowHeight);
+  return Row({Column({LevelName(level), Recipe(level, Price)}).Pad(kGap, 0).Grow(), ButtonFace(offer, Tone::Primary)});
 }
 
 Node LockedLevel(int level) {
@@ -109,8 +106,7 @@ Node Window(APAmeniu& menu, Image*& portrait, const ColonyState& colony) {
   Node levels = Column().Gap(4).Grow();
   for (int level = 1; level <= kTopGeneratorLevel; ++level) levels.Add(LevelRow(level, menu, colony));
 
-  const Node hint =
-      Heading("generator.choose_first").Ink(palette::kBad).Hidden().Bind(view.textInfoSelecteazaNivelul);
+  const Node hint = Heading("generator.choose_first").Ink(palette::kBad).Hidden().Bind(view.textInfoSelecteazaNivelul);
   return FacilityWindow(588, Row({Title("building.generator").Grow(), hint}).Gap(kGap),
                         Call<&APAmeniu::InchideMeniul>(menu),
                         {Row({machine, levels}).Gap(kGap).AlignItems(Align::Stretch), StatusLine(menu)});

@@ -55,7 +55,7 @@ Node OrderLine(MARKETmeniu& menu, GameManager& manager) {
                          .Width(kActionWidth)
                          .Bind(view.btnPlaseazaComanda);
   const Node toEnergy = TextButton("market.get_energy", Tone::Primary, "energy")
-                            .Does("BTN_spreCurent", [&manager] { manager.panels.canvasMonetizare.Show(); })
+                            .Does("GoToEnergy", [&manager] { manager.panels.canvasMonetizare.Show(); })
                             .Width(kActionWidth)
                             .Bind(view.BTN_spreCurent);
   return Row({Text().Grow().Bind(view.advice), PendingOrder(view), order, toEnergy}).Gap(kGap).MinSize(0, 58);
