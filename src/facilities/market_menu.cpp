@@ -105,9 +105,8 @@ void MARKETmeniu::ShowTrade() const {
 
 void MARKETmeniu::ShowPendingOrder() const {
   const std::optional<Resource> ordered = ResourceOfMarketCode(state_.tipResursaCumparata);
-  widgets.pendingOrder.SetActive(ordered.has_value());
+  widgets.txtMesajPlasareIndisponibila.SetActive(ordered.has_value());
   if (!ordered) return;
-  I18n::Write(*widgets.txtMesajPlasareIndisponibila, "market.waiting");
   widgets.pendingGoods->sprite = IconOf(*ordered);
   widgets.pendingAmount->text = "+" + FormatF0(state_.cantitateResursaCumparata);
 }

@@ -20,8 +20,7 @@ struct MarketWidgets {
   Switchable BTN_spreCurent;             ///< Leads to more energy, in its place while the fee can't be paid.
   Label* advice = nullptr;               ///< What the order still lacks, or how it will arrive.
 
-  Label* txtMesajPlasareIndisponibila = nullptr;  ///< Says that an order is pending.
-  Switchable pendingOrder;                        ///< Holds the next two.
+  Switchable txtMesajPlasareIndisponibila;  ///< Says that an order is pending; holds the next two.
   Image* pendingGoods = nullptr;
   Label* pendingAmount = nullptr;
 

@@ -146,6 +146,12 @@ Node Dialog(float width, Node title, Node closeButton, Nodes content) {
 
 Node Scrim() { return Stack().Pad(6).Fill(kScrim).BlocksTaps(); }
 Node Modal(Node window) { return Scrim().Add(std::move(window)); }
+
+Node ModalUnderStocks(Node window) {
+  constexpr float kStocksBarHeight = 39;
+  return Column({Stack().Height(kStocksBarHeight), Modal(std::move(window)).Grow()}).BlocksTaps();
+}
+
 Node Undimmed(Node window) { return Modal(std::move(window)).Fill(kTransparent); }
 
 }  // namespace dustwell

@@ -86,6 +86,8 @@ Node Dialog(float width, Node title, Node closeButton, Nodes content);
 Node Scrim();
 /// A window on a scrim.
 Node Modal(Node window);
+/// The same, but the stocks stay bright and in view above it: for a window with prices.
+Node ModalUnderStocks(Node window);
 /// Blocks every tap behind the window, but leaves the map to be seen.
 Node Undimmed(Node window);
 

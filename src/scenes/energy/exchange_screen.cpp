@@ -29,22 +29,20 @@ std::vector<PickerChoice> Choices(EnergieResurse& exchange) {
   return choices;
 }
 
-Node Side(std::string_view key, Node goods, Node amount) {
-  return Well({Heading(key).Centered(), std::move(goods), std::move(amount)}).AlignItems(Align::Center).Grow();
-}
-
 Node Trade(EnergieResurse& exchange, const ColonyState& state) {
   const Node energy =
       Row({Icon("energy", 52), Column({Caption("energy.stock"), LiveNumber(state.Rcurent).FontSize(20)})})
           .Gap(kGap)
           .Height(72);
-  return Row({Side("exchange.get",
-                   GoodsSlot(exchange.imgResurseCumparate).Does(Call<&EnergieResurse::btnCumpara>(exchange)),
-                   TradeFigure(exchange.txtResurseCumparate)),
+  return Row({TradeSide("exchange.get",
+                        GoodsSlot(exchange.imgResurseCumparate).Does(Call<&EnergieResurse::btnCumpara>(exchange)),
+                        TradeFigure(exchange.txtResurseCumparate))
+                  .Grow(),
               Row({Icon("exchange", 30).Tint(palette::kMuted)}),
-              Side("exchange.pay", energy,
-                   OfferStepper(Call<&EnergieResurse::MinusResursa>(exchange), exchange.txtResurseVandute,
-                                Call<&EnergieResurse::PlusResursa>(exchange)))})
+              TradeSide("exchange.pay", energy,
+                        OfferStepper(Call<&EnergieResurse::MinusResursa>(exchange), exchange.txtResurseVandute,
+                                     Call<&EnergieResurse::PlusResursa>(exchange)))
+                  .Grow()})
       .AlignItems(Align::Stretch)
       .Gap(kGap);
 }
@@ -57,15 +55,15 @@ void AddExchange(ColonyScene& colony) {
   auto& exchange = canvas.object().Add<EnergieResurse>(manager);
   exchange.canvasMeniuCladireMARKET = &canvas;
 
-  Undimmed(Dialog(500, Title("exchange.title"),
-                  IconButton("close").Does(Call<&EnergieResurse::InchideMeniul>(exchange)),
-                  {Trade(exchange, manager.state), Caption("exchange.hint").Centered(),
-                   TextButton("exchange.order", Tone::Primary, "exchange")
-                       .Does(Call<&EnergieResurse::PlaseazaComanda>(exchange))
-                       .Bind(exchange.btnPlaseazaComanda),
-                   TextButton("energy.get", Tone::Plain, "energy")
-                       .Does("GoToEnergy", [&manager] { manager.panels.canvasMonetizare.Show(); })
-                       .Bind(exchange.BTN_spreCurent)}))
+  ModalUnderStocks(Dialog(500, Title("exchange.title"),
+                          IconButton("close").Does(Call<&EnergieResurse::InchideMeniul>(exchange)),
+                          {Trade(exchange, manager.state), Caption("exchange.hint").Centered(),
+                           TextButton("exchange.order", Tone::Primary, "exchange")
+                               .Does(Call<&EnergieResurse::PlaseazaComanda>(exchange))
+                               .Bind(exchange.btnPlaseazaComanda),
+                           TextButton("energy.get", Tone::Plain, "energy")
+                               .Does("GoToEnergy", [&manager] { manager.panels.canvasMonetizare.Show(); })
+                               .Bind(exchange.BTN_spreCurent)}))
       .BuildIn(canvas);
   ResourcePicker("exchange.choose", Choices(exchange)).Bind(exchange.meniuMarketResurse).BuildIn(canvas);
   canvas.SetEnabled(false);

@@ -3,10 +3,10 @@
 namespace dustwell {
 
 Node FacilityWindow(float width, Node title, Action close, Nodes content) {
-  constexpr float kStocksBarHeight = 34;
-  const Node dialog =
-      Dialog(width, std::move(title), IconButton("close").Does(std::move(close)), std::move(content)).Pad(10).Gap(6);
-  return Undimmed(Column({Stack().Height(kStocksBarHeight), Stack({dialog}).Grow()}));
+  return ModalUnderStocks(
+      Dialog(width, std::move(title), IconButton("close").Does(std::move(close)), std::move(content))
+          .Pad(12, 10)
+          .Gap(6));
 }
 
 Node ChosenFrame() {

@@ -38,7 +38,7 @@ Node BuiltLevel(int level, const ColonyState& colony) {
 
 Node NextLevel(int level, const ColonyState& colony) {
   const Node offer =
-      Column({Heading("generator.build").FontSize(14).OneLine(), FixedPrice(colony, kGeneratorLevels[level].price)})
+      Column({Heading("build.title").FontSize(14).OneLine(), FixedPrice(colony, kGeneratorLevels[level].price)})
           .AlignItems(Align::Center)
           .Justify(Align::Center)
           .Pad(kGap, 0)
@@ -151,7 +151,7 @@ void AddWaterGenerator(ColonyScene& colony) {
   view.iarba_generator1 = SproutingGrass(manager.templates.iarbaGeneratr);
   view.showBuiltLevel = [portrait, &onMap = *well.Get<SpriteRenderer>(), &manager](int level) {
     onMap.sprite = level > 0 ? "buildings/generator_1" : "buildings/generator_0";
-    portrait->sprite = level > 0 ? fmt::format("buildings/generator_level_{}", level) : onMap.sprite;
+    portrait->sprite = level > 1 ? fmt::format("buildings/generator_level_{}", level) : onMap.sprite;
     manager.world.ShowGeneratorAdditions(level);
   };
   well.Add<OpenApaMeniu>(manager, menu);

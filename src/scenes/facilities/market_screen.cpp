@@ -16,36 +16,28 @@ namespace {
 
 constexpr float kActionWidth = 190;
 
-Node Side(std::string_view key, Node slot, Node amount) {
-  return Well({Heading(key).Centered(), std::move(slot), std::move(amount)})
-      .AlignItems(Align::Center)
-      .Gap(6)
-      .Pad(kGap)
-      .Width(kActionWidth);
-}
-
 Node Barter(MARKETmeniu& menu) {
   MarketWidgets& view = menu.widgets;
-  const Node sold = Side("market.sell", GoodsSlot(view.imgResurseVandute).Does(Call<&MARKETmeniu::btnVinde>(menu)),
-                         OfferStepper(Call<&MARKETmeniu::MinusResursa>(menu), view.txtResurseVandute,
-                                      Call<&MARKETmeniu::PlusResursa>(menu)));
-  const Node bought = Side("market.buy", GoodsSlot(view.imgResurseCumparate).Does(Call<&MARKETmeniu::btnCumpara>(menu)),
-                           TradeFigure(view.txtResurseCumparate));
+  Node sold = TradeSide("market.sell", GoodsSlot(view.imgResurseVandute).Does(Call<&MARKETmeniu::btnVinde>(menu)),
+                        OfferStepper(Call<&MARKETmeniu::MinusResursa>(menu), view.txtResurseVandute,
+                                     Call<&MARKETmeniu::PlusResursa>(menu)));
+  Node bought = TradeSide("market.buy", GoodsSlot(view.imgResurseCumparate).Does(Call<&MARKETmeniu::btnCumpara>(menu)),
+                          TradeFigure(view.txtResurseCumparate));
   const Node stall =
       Column({Picture(PictureOf(BuildingType::Market)).Size(116), Icon("exchange", 30).Tint(palette::kAccent)})
           .AlignItems(Align::Center)
           .Grow();
-  return Row({sold, stall, bought}).Gap(kGap);
+  return Row({sold.Width(kActionWidth), stall, bought.Width(kActionWidth)}).Gap(kGap);
 }
 
 Node PendingOrder(MarketWidgets& view) {
-  return Row({Picture("people/caravan").Size(74, 52), Text().Grow().Bind(view.txtMesajPlasareIndisponibila),
+  return Row({Picture("people/caravan").Size(74, 52), Text("market.waiting").Grow(),
               Picture().Size(32).Bind(view.pendingGoods),
               Number().FontSize(20).Ink(palette::kGood).Bind(view.pendingAmount)})
       .Gap(kGap)
       .Pad(kGap, 0)
       .Grow()
-      .Bind(view.pendingOrder);
+      .Bind(view.txtMesajPlasareIndisponibila);
 }
 
 Node OrderLine(MARKETmeniu& menu, GameManager& manager) {
@@ -54,7 +46,7 @@ Node OrderLine(MARKETmeniu& menu, GameManager& manager) {
                          .Does(Call<&MARKETmeniu::PlaseazaComanda>(menu))
                          .Width(kActionWidth)
                          .Bind(view.btnPlaseazaComanda);
-  const Node toEnergy = TextButton("market.get_energy", Tone::Primary, "energy")
+  const Node toEnergy = TextButton("energy.get", Tone::Primary, "energy")
                             .Does("GoToEnergy", [&manager] { manager.panels.canvasMonetizare.Show(); })
                             .Width(kActionWidth)
                             .Bind(view.BTN_spreCurent);

@@ -29,7 +29,8 @@ Node ChoiceTile(const PickerChoice& choice) {
 Node ResourcePicker(std::string_view titleKey, const std::vector<PickerChoice>& choices) {
   Node grid = Grid(3).Gap(kGap);
   for (const PickerChoice& choice : choices) grid.Add(ChoiceTile(choice));
-  return Undimmed(Dialog(580, Title(titleKey), Dismissing(IconButton("close"), "ClosePicker"), {grid})).Hidden();
+  return ModalUnderStocks(Dialog(580, Title(titleKey), Dismissing(IconButton("close"), "ClosePicker"), {grid}))
+      .Hidden();
 }
 
 Node GoodsSlot(Image*& picture) {
@@ -40,6 +41,13 @@ Node GoodsSlot(Image*& picture) {
       .Flows(Flow::Stack)
       .Size(kSlotSide)
       .Fill(palette::kPanel);
+}
+
+Node TradeSide(std::string_view key, Node goods, Node amount) {
+  return Well({Heading(key).Centered(), std::move(goods), std::move(amount)})
+      .AlignItems(Align::Center)
+      .Pad(kGap)
+      .Gap(6);
 }
 
 Node TradeFigure(Label*& figure) { return Number("0").FontSize(24).Centered().Size(64, kTapSize).Bind(figure); }

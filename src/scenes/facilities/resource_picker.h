@@ -19,6 +19,9 @@ Node ResourcePicker(std::string_view titleKey, const std::vector<PickerChoice>& 
 /// A tile that shows the chosen goods, or a question mark while `picture` has no sprite.
 Node GoodsSlot(Image*& picture);
 
+/// One side of a trade: a heading, the goods and their amount.
+Node TradeSide(std::string_view key, Node goods, Node amount);
+
 /// A large figure for an amount that is traded.
 Node TradeFigure(Label*& figure);
 /// That figure between a minus and a plus button.
