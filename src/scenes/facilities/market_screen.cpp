@@ -18,16 +18,17 @@ constexpr float kActionWidth = 190;
 
 Node Barter(MARKETmeniu& menu) {
   MarketWidgets& view = menu.widgets;
-  Node sold = TradeSide("market.sell", GoodsSlot(view.imgResurseVandute).Does(Call<&MARKETmeniu::btnVinde>(menu)),
+  Node sold = TradeSide("exchange.pay", GoodsSlot(view.imgResurseVandute).Does(Call<&MARKETmeniu::btnVinde>(menu)),
                         OfferStepper(Call<&MARKETmeniu::MinusResursa>(menu), view.txtResurseVandute,
                                      Call<&MARKETmeniu::PlusResursa>(menu)));
-  Node bought = TradeSide("market.buy", GoodsSlot(view.imgResurseCumparate).Does(Call<&MARKETmeniu::btnCumpara>(menu)),
-                          TradeFigure(view.txtResurseCumparate));
+  Node bought =
+      TradeSide("exchange.get", GoodsSlot(view.imgResurseCumparate).Does(Call<&MARKETmeniu::btnCumpara>(menu)),
+                TradeFigure(view.txtResurseCumparate));
   const Node stall =
       Column({Picture(PictureOf(BuildingType::Market)).Size(116), Icon("exchange", 30).Tint(palette::kAccent)})
           .AlignItems(Align::Center)
           .Grow();
-  return Row({sold.Width(kActionWidth), stall, bought.Width(kActionWidth)}).Gap(kGap);
+  return Row({bought.Width(kActionWidth), stall, sold.Width(kActionWidth)}).Gap(kGap);
 }
 
 Node PendingOrder(MarketWidgets& view) {
