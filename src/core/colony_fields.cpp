@@ -213,6 +213,7 @@ std::vector<ColonyField> ListUnsavedFields() {
   list.Add(FIELD(resurseMancareNecesareMisiune), Unsaved);
   list.Add(FIELD(eventAnswered), Unsaved);
   list.Add(FIELD(aFostVazutaMisiunea), Unsaved);
+  list.Add(FIELD(aCalculatZiuaDeMisiune), Unsaved);
   list.Add(FIELD(volumJoc), Unsaved);
   return std::move(list.fields);
 }

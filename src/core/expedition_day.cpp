@@ -37,18 +37,6 @@ void Travel(GameManager& game) {
   }
 }
 
-void EndExpedition(ColonyState& state) {
-  state.suntPlecatiInMisiune = false;
-  state.seIntorcDinMisiune = false;
-  state.suntEvenimenteMisiune = false;
-  state.nrEveniment = 0;
-  state.zileDeMisiune = 0;
-  state.nrZileResurseNecesareMisiune = 0;
-  state.resurseApaNecesareMisiune = 0;
-  state.resurseMancareNecesareMisiune = 0;
-  state.destinatieMisiune.clear();
-}
-
 void EndLeg(GameManager& game) {
   ColonyState& state = game.state;
   if (const Destination* destination = DestinationOfLivingTeam(state)) {
@@ -56,10 +44,23 @@ void EndLeg(GameManager& game) {
     // At home the event is cleared again at once: its mark and radio call are what announce the return.
     RaiseEvent(game, destination->arrivalEvent);
   }
-  if (state.seIntorcDinMisiune) EndExpedition(state);
+  if (state.seIntorcDinMisiune) ClearExpedition(state);
 }
 
 }  // namespace
+
+void ClearExpedition(ColonyState& state) {
+  state.suntPlecatiInMisiune = false;
+  state.seIntorcDinMisiune = false;
+  state.suntEvenimenteMisiune = false;
+  state.nrEveniment = 0;
+  state.zileDeMisiune = 0;
+  state.zilePanaLaDestinatie = 0;
+  state.nrZileResurseNecesareMisiune = 0;
+  state.resurseApaNecesareMisiune = 0;
+  state.resurseMancareNecesareMisiune = 0;
+  state.destinatieMisiune.clear();
+}
 
 void GameManager::MisiunePeHartaMare() {
   if (!state.suntPlecatiInMisiune) return;

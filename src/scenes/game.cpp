@@ -1,6 +1,7 @@
 #include "scenes/game.h"
 
 #include "scenes/colony/colony_scene.h"
+#include "scenes/ending/ending_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "shell/i18n.h"
 #include "shell/scene_numbers.h"
@@ -12,6 +13,7 @@ Game::Game(Host& host, const std::filesystem::path& assets, const EngineDef& def
   I18n::Begin(engine_, assets / "I18n");
   engine_.AddScene({"Menu", [this](Scene& scene) { BuildMenuScene(scene, values_); }});
   engine_.AddScene({"Colony", [this](Scene& scene) { BuildColonyScene(scene, values_); }});
+  engine_.AddScene({"Ending", [this](Scene& scene) { BuildEndingScene(scene, values_); }});
   engine_.LoadScene(kMenuScene);
   engine_.Step();
 }

@@ -63,6 +63,10 @@ Values::Values(const std::filesystem::path& assets) {
   buildTimes = ReadBuildTimes(Settings(assets / "construction.toml"));
   demolitionTime = Settings(assets / "construction.toml").Positive("demolition.time");
   map = ReadMap(Settings(assets / "map.toml"));
+
+  const Settings expeditions(assets / "expeditions.toml");
+  routes = ReadRoutes(expeditions);
+  creditsSeconds = expeditions.Positive("ending.credits_seconds");
 }
 
 }  // namespace dustwell

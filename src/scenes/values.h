@@ -5,6 +5,7 @@
 
 #include "core/building_types.h"
 #include "core/colony_state.h"
+#include "expeditions/routes.h"
 #include "shell/ad_settings.h"
 #include "shell/camera_control.h"
 #include "shell/links.h"
@@ -47,6 +48,8 @@ struct Values {
   BuildTimes buildTimes;
   float demolitionTime = 0;
   MapValues map;
+  Routes routes;
+  float creditsSeconds = 0;
 };
 
 }  // namespace dustwell

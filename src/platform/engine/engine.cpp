@@ -39,7 +39,8 @@ void Engine::Notify(std::string_view textKey) {
 }
 
 std::optional<std::string> Engine::TakeNotice() {
-  if (notices_.empty()) return std::nullopt;
+  // A scene that is about to end would take the notice with it.
+  if (notices_.empty() || requestedIndex_) return std::nullopt;
   std::string oldest = std::move(notices_.front());
   notices_.pop_front();
   return oldest;

@@ -22,6 +22,20 @@ float CellWidth(const Style& style, float width) {
 
 Vec2 Max(Vec2 a, Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
 
+/// Where a framed widget starts along one axis: centred on its focus, but leaving no gap that it could fill.
+float FramedStart(float room, float length, float focusCenter) {
+  return length > room ? std::clamp(room / 2 - focusCenter, room - length, 0.0f) : (room - length) / 2;
+}
+
+Rect FramedArea(const Framing& framing, Rect room) {
+  const float covering = std::max(room.size.x / framing.size.x, room.size.y / framing.size.y);
+  const float scale = std::min({covering, room.size.x / framing.focus.size.x, room.size.y / framing.focus.size.y});
+  const Vec2 size = framing.size * scale;
+  const Vec2 focus = framing.focus.Center() * scale;
+  const Vec2 start{FramedStart(room.size.x, size.x, focus.x), FramedStart(room.size.y, size.y, focus.y)};
+  return {room.origin + start, size};
+}
+
 template <typename Spans, typename Field>
 float Total(const Spans& spans, Field field, float gap) {
   float total = Gaps(spans.size(), gap);
@@ -148,6 +162,10 @@ void Layout::Arrange(Widget& widget, Rect area) {
 void Layout::ArrangeStack(const Widgets& children, Rect inner) {
   for (Widget* child : children) {
     const Style& style = child->style;
+    if (style.framing) {
+      Arrange(*child, FramedArea(*style.framing, inner));
+      continue;
+    }
     // A widget with a greatest width takes all of it that there is room for: that is how windows are sized.
     const bool stretch = !style.anchor || std::isfinite(style.maxWidth);
     const float width = WidthWithin(*child, inner.size.x, stretch);

@@ -41,6 +41,7 @@ Node& Node::MaxWidth(float width) { return Set(&Style::maxWidth, width); }
 Node& Node::Grow(float share) { return Set(&Style::grow, share); }
 Node& Node::Anchor(Vec2 place) { return Set(&Style::anchor, place); }
 Node& Node::CenteredAt(Vec2 place) { return Anchor(place).Set(&Style::anchorsCenter, true); }
+Node& Node::Framed(const Framing& framing) { return Set(&Style::framing, framing); }
 Node& Node::Offset(float x, float y) { return Set(&Style::offset, Vec2{x, y}); }
 
 Node& Node::Flows(Flow flow, int columns) { return Set(&Style::flow, flow).Set(&Style::columns, columns); }

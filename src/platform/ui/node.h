@@ -51,6 +51,7 @@ class Node {
   Node& Grow(float share = 1);
   Node& Anchor(Vec2 place);
   Node& CenteredAt(Vec2 place);
+  Node& Framed(const Framing& framing);
   Node& Offset(float x, float y);
 
   // Children.

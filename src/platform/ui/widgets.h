@@ -20,6 +20,12 @@ enum class Flow {
 
 enum class Align { Start, Center, End, Stretch };
 
+/// The shape of a widget that holds a picture with things pinned to it, in the picture's own pixels.
+struct Framing {
+  Vec2 size;
+  Rect focus;  ///< The part that must stay in view.
+};
+
 /// A widget's layout and background, in canvas units. Without a width or height it is as large as its content.
 struct Style {
   std::optional<float> width;
@@ -32,6 +38,8 @@ struct Style {
   std::optional<Vec2> anchor;
   bool anchorsCenter = false;  ///< Puts its centre on the anchor, rather than keeping it inside the parent.
   Vec2 offset;                 ///< Moves it after layout.
+  /// In a stack that clips: it keeps this shape, and covers as much of the parent as its focus allows.
+  std::optional<Framing> framing;
 
   Flow flow = Flow::Stack;
   int columns = 1;

@@ -16,6 +16,7 @@
 #include "scenes/events/air_drops.h"
 #include "scenes/events/encounters.h"
 #include "scenes/events/messages.h"
+#include "scenes/expeditions/expeditions.h"
 #include "scenes/facilities/facility_screen.h"
 #include "scenes/facilities/research_window.h"
 #include "shell/click_sounds.h"
@@ -82,6 +83,7 @@ void BuildColonyScene(Scene& scene, const Values& values) {
   AddAirDrops(colony);
 
   // Expeditions.
+  AddExpeditions(colony);
 
   // Last, when every button and template exists.
   AddSound(colony);

@@ -1,0 +1,65 @@
+#include "expeditions/lookout_menu.h"
+
+#include "expeditions/big_map.h"
+
+namespace dustwell {
+namespace {
+
+constexpr float kRefreshSeconds = 5;
+/// Draws the eye to the map button when a new team is ready.
+constexpr Color kNewTeamTint = Color::Bytes(111, 255, 255);
+
+}  // namespace
+
+void MeniuExplorare::Update(float dt) {
+  timer_ += dt;
+  if (timer_ > kRefreshSeconds) Refresh();
+}
+
+void MeniuExplorare::Open() {
+  canvasMeniuExplorare_.SetEnabled(true);
+  SetEnabled(true);
+  Refresh();
+}
+
+void MeniuExplorare::InchideMeniul() {
+  manager_.state.esteDeschisMeniu = false;
+  canvasMeniuExplorare_.SetEnabled(false);
+  SetEnabled(false);
+}
+
+void MeniuExplorare::CerceteazaExploratoriBTN() {
+  if (CanFormTeam()) {
+    manager_.state.suntExploratoriLookoutPost = true;
+    Pay(manager_.state, kTeamCost);
+    DistrugeOmDinColonie();
+    manager_.hud.butonHartaMare.Show();
+    mapButtonPicture->color = kNewTeamTint;
+  }
+  Refresh();
+}
+
+bool MeniuExplorare::CanFormTeam() const {
+  const ColonyState& state = manager_.state;
+  return !state.suntExploratoriLookoutPost && state.nrOameni > kTeamSize && CanAfford(state, kTeamCost, kTeamThreshold);
+}
+
+void MeniuExplorare::DistrugeOmDinColonie() { manager_.RemoveColonists(kTeamSize); }
+
+void MeniuExplorare::Refresh() {
+  timer_ = 0;
+  const bool hasTeam = manager_.state.suntExploratoriLookoutPost;
+  textInfoSuntExploratori.SetActive(hasTeam);
+  textInfoNuSuntExploratori.SetActive(!hasTeam);
+  fereastraCerceteazaExploratori.SetActive(!hasTeam);
+  CreazaEchipaBTN.SetActive(CanFormTeam());
+}
+
+void OpenExplorareMeniu::OnTap() {
+  if (!manager_.TryOpenMenu("Explorare")) return;
+  // The map first: it may be about to write the team off.
+  map_.RefreshHartaMare();
+  menu_.Open();
+}
+
+}  // namespace dustwell

@@ -1,0 +1,64 @@
+#include "expeditions/supplies_panel.h"
+
+#include "core/destinations.h"
+#include "expeditions/big_map.h"
+#include "platform/base/numbers.h"
+#include "shell/i18n.h"
+
+namespace dustwell {
+namespace {
+
+/// More than this much water, and as many meals, must stay in the colony.
+constexpr float kKeptAtHome = 5;
+
+}  // namespace
+
+float PrepTrimite::apaNecesara() const { return zileDeExplorare_ * kWaterPerSupplyDay; }
+float PrepTrimite::mancareNecesara() const { return zileDeExplorare_ * kMealsPerSupplyDay; }
+
+void PrepTrimite::BTNadaugaZI() {
+  const ColonyState& state = manager_.state;
+  if (state.Rapa - kKeptAtHome > apaNecesara() + kWaterPerSupplyDay &&
+      state.Rmancare - kKeptAtHome > mancareNecesara() + kMealsPerSupplyDay) {
+    SetDays(zileDeExplorare_ + 1);
+  }
+}
+
+void PrepTrimite::BTNscadeZI() {
+  if (zileDeExplorare_ > 0) SetDays(zileDeExplorare_ - 1);
+}
+
+void PrepTrimite::BTNpregatesteResursele() {
+  ColonyState& state = manager_.state;
+  state.nrZileResurseNecesareMisiune = zileDeExplorare_;
+  state.resurseApaNecesareMisiune = apaNecesara();
+  state.resurseMancareNecesareMisiune = mancareNecesara();
+  map_.AdaugaZileDeMisiuneResurse();
+}
+
+void PrepTrimite::AuPlecatInMisiune() {
+  SetDays(0);
+  I18n::Write(*textZileMisiune, "supplies.emptied");
+}
+
+void PrepTrimite::ShowSafety() {
+  const float oneWayDays = map_.ChosenOneWayDays();
+  safeDays->parent()->SetActive(oneWayDays > 0);
+  coverage->SetActive(oneWayDays > 0);
+  advice.TellForTrip(zileDeExplorare_, oneWayDays);
+
+  safeDays->text = FormatGeneral(2 * oneWayDays);
+  coverage->maxValue = 2 * oneWayDays;
+  coverage->value = zileDeExplorare_;
+  coverage->fillColor = advice.label->color;
+}
+
+void PrepTrimite::SetDays(float days) {
+  zileDeExplorare_ = days;
+  textZileMisiune->text = FormatGeneral(days);
+  textApaNecesara->text = FormatGeneral(apaNecesara());
+  textMancareNecesara->text = FormatGeneral(mancareNecesara());
+  ShowSafety();
+}
+
+}  // namespace dustwell

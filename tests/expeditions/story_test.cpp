@@ -1,0 +1,99 @@
+#include "core/save_system.h"
+#include "expedition_fixture.h"
+#include "platform/scene/audio_source.h"
+
+namespace dustwell {
+namespace {
+
+class StoryTest : public ExpeditionTest {
+ protected:
+  /// Goes there and back, always giving the last answer, which spares the team wherever any answer does.
+  void Visit(int number) {
+    SetOut(number);
+    for (int day = 0; day < 20 && state().suntPlecatiInMisiune; ++day) {
+      PassDays(1);
+      if (state().suntEvenimenteMisiune) AnswerAndClose(4);
+    }
+    if (state().suntExploratoriLookoutPost) return;
+    game.Press("CloseBigMap");
+    manager().AddColonists(4, {});
+    FormTeam();
+  }
+
+  void TravelToTheEnding() {
+    SetOut(12);
+    PassDays(8);
+    AnswerAndClose(1);
+    ASSERT_EQ(Count("scene"), 2);
+  }
+
+  void SkipToTheEnding() {
+    FormTeam();
+    DiscoverAll();
+    TravelToTheEnding();
+  }
+
+  void ReadThePages() { Play("press NextPage\npress NextPage\npress DistrugePrimaParte"); }
+  bool Saved() { return SaveSystem::Exists(game.engine().dataFolder()); }
+};
+
+TEST_F(StoryTest, TheDiscoveriesLeadToTheEndingAndFinishingDeletesTheSave) {
+  FormTeam();
+  for (const int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+    SCOPED_TRACE(number);
+    EXPECT_FALSE(game.CanPress("ButonSatelliteMaps"));
+    EXPECT_EQ(state().misiuneAflata[number + 1], number == 9);  // The base reveals two places.
+    Visit(number);
+    EXPECT_TRUE(state().misiuneCompleta[number]);
+    // Places are ticked off in order, and the lair has been left out.
+    EXPECT_EQ(game.CanPress(kDestinations[number].operation), number == 11);
+  }
+  EXPECT_TRUE(state().cercetareSera);
+
+  TravelToTheEnding();
+  ReadThePages();
+  game.Press("Termina");
+  EXPECT_TRUE(Saved());
+  Play("until scene == 0 60");
+  EXPECT_FALSE(Saved());
+  EXPECT_FALSE(game.CanPress("LoadGame"));
+}
+
+TEST_F(StoryTest, TheLastChoiceCountsAndContinuingGivesAPlayableColony) {
+  SkipToTheEnding();
+  game.Fire("TerminaCredite");
+  game.Steps(2);
+  ASSERT_EQ(Count("scene"), 2);
+
+  ReadThePages();
+  Play("fire Termina\nfire AfiseazaHartaTibet\nfire Continua\nuntil scene == 1 60");
+  EXPECT_TRUE(Saved());
+  EXPECT_EQ(game.engine().timeScale, 1);
+
+  // The last event waits again, but need not be answered.
+  Play("press OpenBigMap\npress CloseBigMap\ntap LookoutPost(Clone)\npress InchideMeniul");
+}
+
+TEST_F(StoryTest, TheMusicStartsASecondAfterTheFirstPartAndOutlastsClicks) {
+  SkipToTheEnding();
+  const AudioSource& channel = *game.FindObject("Ending").Get<AudioSource>();
+  ReadThePages();
+  game.Steps(50);
+  EXPECT_EQ(channel.clip(), "click1");
+  game.Steps(15);
+  game.Press("Continua");
+  EXPECT_EQ(channel.clip(), "muzicaFinal");
+  EXPECT_TRUE(channel.loop);
+}
+
+TEST_F(StoryTest, ASaveThatCannotBeDeletedIsReported) {
+  SkipToTheEnding();
+  const std::filesystem::path save = folder.path() / SaveSystem::kFileName;
+  std::filesystem::remove(save);
+  std::filesystem::create_directories(save / "in the way");
+  ReadThePages();
+  Play("press Termina\npress TerminaCredite\nuntil \"text:could not be deleted\" == 1 2");
+}
+
+}  // namespace
+}  // namespace dustwell
