@@ -36,6 +36,13 @@ std::optional<std::string_view> After(std::string_view prefix, std::string_view 
 
 }  // namespace
 
+void FireButton(const Scene& scene, std::string_view name) {
+  for (Button* button : OfKind<Button>(AllWidgets(scene))) {
+    if (AnswersTo(*button, name)) return button->Fire();
+  }
+  throw PlayError(fmt::format("there is no button {}", name));
+}
+
 Driver::Driver(const EngineDef& def) : assets_(FindAssets()), def_(def), host_(assets_) { Restart(); }
 
 ColonyState& Driver::colony() {
@@ -82,13 +89,8 @@ void Driver::Press(std::string_view button) {
 }
 
 void Driver::Fire(std::string_view button) {
-  for (Button* candidate : OfKind<Button>(AllWidgets(scene()))) {
-    if (!AnswersTo(*candidate, button)) continue;
-    candidate->Fire();
-    Steps(1);
-    return;
-  }
-  throw PlayError(fmt::format("there is no button {}", button));
+  FireButton(scene(), button);
+  Steps(1);
 }
 
 std::vector<Button*> Driver::ReachableButtons() {

@@ -17,6 +17,9 @@ struct PlayError : std::runtime_error {
 
 using PlayValue = std::variant<float, bool, std::string>;
 
+/// Runs the actions of the first button that answers to the name, shown or not.
+void FireButton(const Scene& scene, std::string_view name);
+
 /// Plays the real game without a window, through the same pointer path as a finger. Everything that can't be done
 /// throws `PlayError`.
 class Driver {
@@ -57,6 +60,8 @@ class Driver {
 
   /// A colony field, "scene", or a count: "tag:Om", "name:Pumpkin", "text:Waiting for".
   PlayValue Read(std::string_view name);
+  /// Draws a frame, and waits for it to be finished.
+  void Draw() { host_.Draw(engine()); }
   void Screenshot(const std::filesystem::path& file);
 
  private:

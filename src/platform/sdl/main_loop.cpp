@@ -17,9 +17,11 @@ MainLoop::MainLoop(SDL_Window* window, SdlPainter& painter, Speaker& speaker, En
       engine_(engine),
       pointers_(window, engine) {}
 
-void MainLoop::Run() {
+void MainLoop::Run(const std::function<bool()>& goOn) {
   engine_.Resize(OutputSize(renderer_));
-  while (!closed_) inBackground_ ? AwaitEventInBackground() : RunFrame();
+  do {
+    inBackground_ ? AwaitEventInBackground() : RunFrame();
+  } while (!closed_ && goOn());
 }
 
 void MainLoop::RunFrame() {

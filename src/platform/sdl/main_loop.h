@@ -12,8 +12,8 @@ class MainLoop {
  public:
   MainLoop(SDL_Window* window, SdlPainter& painter, Speaker& speaker, Engine& engine);
 
-  /// Returns when the window is closed.
-  void Run();
+  /// Returns when the window is closed, or when `goOn` says so after a frame.
+  void Run(const std::function<bool()>& goOn);
 
  private:
   void RunFrame();

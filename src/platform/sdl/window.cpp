@@ -73,7 +73,9 @@ Window::~Window() = default;
 
 Vec2 Window::Size() const { return OutputSize(state_->renderer.get()); }
 
-void Window::Run(Engine& engine) { MainLoop(state_->window.get(), state_->painter, state_->speaker, engine).Run(); }
+void Window::Run(Engine& engine, const std::function<bool()>& goOn) {
+  MainLoop(state_->window.get(), state_->painter, state_->speaker, engine).Run(goOn);
+}
 
 std::string Window::Language() const {
   const Owned<SDL_Locale> locales(SDL_GetPreferredLocales());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,8 +25,9 @@ class Window final : public Host {
 
   /// In pixels.
   Vec2 Size() const;
-  /// Returns when the window is closed.
-  void Run(Engine& engine);
+  /// Returns when the window is closed, or when `goOn` says so after a frame.
+  void Run(
+      Engine& engine, const std::function<bool()>& goOn = [] { return true; });
 
   std::string Language() const override;
   bool OpenLink(const std::string& url) override;

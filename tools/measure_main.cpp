@@ -1,0 +1,125 @@
+// The figures that only a whole process can give: waits, hitches and memory. scripts/measure runs it.
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "core/game_manager.h"
+#include "platform/sdl/window.h"
+#include "platform/storage/assets.h"
+#include "playtest/full_colony.h"
+#include "shell/scene_numbers.h"
+
+namespace dustwell {
+namespace {
+
+constexpr std::string_view kUsage = R"(Usage: measure years|window DIR
+  years   plays a full colony for ten game years without a window, and leaves a full colony saved in DIR
+  window  opens a window, loads the colony saved in DIR, and opens its screens
+)";
+
+/// A line of the kernel's account of this process: "VmRSS" is the memory in use, "VmHWM" its peak.
+double Megabytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+  }
+  return 0;
+}
+
+/// Since the process was created, so that loading its libraries counts. The start is known to a clock tick.
+double MillisecondsSinceLaunch() {
+  constexpr int kStartTimeField = 22;
+  std::ifstream stat("/proc/self/stat");
+  std::string ticks;
+  for (int field = 1; field <= kStartTimeField; ++field) stat >> ticks;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double seconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+  return 1000 * (seconds - std::stod(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)));
+}
+
+void MeasureYears(const std::filesystem::path& folder) {
+  Driver game({.dataFolder = folder});
+  StartFullColony(game);
+  const ColonyState full = game.colony();
+  for (int year = 1; year <= 10; ++year) {
+    for (int day = 0; day < kMonthsPerYear * kDaysPerMonth; ++day) {
+      // Nobody is playing, so the colony is kept full by decree.
+      ColonyState& colony = game.colony();
+      for (const ResourceInfo& resource : kResources) colony.*resource.stock = full.*resource.stock;
+      colony.nrOameni = full.nrOameni;
+      colony.Rfericire = full.Rfericire;
+      GameManager::instance->VitezaX5();
+      game.Wait(kDaySeconds);
+    }
+    fmt::print("Memory after year {}: {:.1f} MB\n", year, Megabytes("VmRSS"));
+  }
+  fmt::print("Peak memory, headless: {:.1f} MB\n", Megabytes("VmHWM"));
+  StartFullColony(game);
+}
+
+/// Runs the window until `done`, and gives the longest time between two of its frames.
+double RunUntil(Window& window, Engine& engine, const std::function<bool()>& done) {
+  double longest = 0;
+  double last = MillisecondsSinceLaunch();
+  window.Run(engine, [&] {
+    const double now = MillisecondsSinceLaunch();
+    longest = std::max(longest, now - std::exchange(last, now));
+    return !done();
+  });
+  return longest;
+}
+
+void MeasureWindow(const std::filesystem::path& folder) {
+  const std::filesystem::path assets = FindAssets();
+  Window window({.title = "Dustwell", .assets = assets});
+  Game game(window, assets, {.dataFolder = folder, .viewport = window.Size()});
+  Engine& engine = game.engine();
+  const auto runASecond = [&] { return RunUntil(window, engine, [frames = 60]() mutable { return --frames == 0; }); };
+
+  RunUntil(window, engine, [] { return true; });
+  fmt::print("Launch to the first menu frame: {:.0f} ms\n", MillisecondsSinceLaunch());
+  runASecond();
+
+  const double pressed = MillisecondsSinceLaunch();
+  FireButton(engine.scene(), "LoadGame");
+  RunUntil(window, engine, [&] { return engine.sceneIndex() == kColonyScene; });
+  fmt::print("Load Game to the first colony frame: {:.0f} ms\n", MillisecondsSinceLaunch() - pressed);
+  runASecond();
+
+  fmt::print("Longest frame with nothing opening: {:.0f} ms\n", runASecond());
+  constexpr std::pair<const char*, const char*> kScreens[] = {
+      {"OpenConstructionMenu", "InchideFereastraMeniuCladiriBTN"},
+      {"OpenResearch", "InchideFereastraCercetareLegiBTN"},
+      {"OpenExchange", "EnergieResurse.InchideMeniul"},
+      {"DeschideCanvasMonetizare", "CloseEnergy"}};
+  for (const auto& [opener, closer] : kScreens) {
+    FireButton(engine.scene(), opener);
+    fmt::print("Longest frame after {}: {:.0f} ms\n", opener, runASecond());
+    FireButton(engine.scene(), closer);
+  }
+  fmt::print("Peak memory, in a window: {:.1f} MB\n", Megabytes("VmHWM"));
+}
+
+}  // namespace
+}  // namespace dustwell
+
+int main(int argc, char** argv) {
+  const std::string_view mode = argc == 3 ? argv[1] : "";
+  if (mode != "years" && mode != "window") {
+    std::cerr << dustwell::kUsage;
+    return 2;
+  }
+  try {
+    mode == "years" ? dustwell::MeasureYears(argv[2]) : dustwell::MeasureWindow(argv[2]);
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "measure: " << error.what() << '\n';
+    return 1;
+  }
+}
