@@ -91,6 +91,29 @@ TEST_F(UiTest, TheFirstFingerTapsAndDragsTheTopmostObject) {
   EXPECT_THAT(Step(), ElementsAre("tap bubble"));
 }
 
+TEST_F(UiTest, ADragThatEndsWithinOneStepIsStillDelivered) {
+  Thing("house", {0, 0});
+  engine.Send({Kind::Down, kMiddle});
+  engine.Send({Kind::Move, {500, 225}});
+  engine.Send({Kind::Up, {500, 225}});
+  EXPECT_THAT(Step(), ElementsAre("tap house", "drag house"));
+}
+
+TEST_F(UiTest, ATapMadeWhileASceneLoadsMissesTheWindowsThatItsFirstFrameCloses) {
+  struct Closer final : Component {
+    void Start() override { object().Hide(); }
+  };
+  engine.AddScene({"Next", [this](Scene& next) {
+                     Object& window = next.Create("window");
+                     window.Add<Closer>();
+                     Noting("fired").BuildIn(window.Add<Canvas>(0));
+                   }});
+  engine.LoadScene(0);
+  Step();
+  Tap(kMiddle);
+  EXPECT_THAT(Step(), IsEmpty());
+}
+
 TEST_F(UiTest, RowsShareTheirRoomAndHiddenWidgetsTakeNone) {
   Widget *fixed = nullptr, *one = nullptr, *three = nullptr;
   Row({Stack().Size(70, 20).Bind(fixed), Stack().Size(500).Hidden(), Stack().Height(40).Grow().Bind(one),

@@ -54,6 +54,8 @@ void Engine::Resize(Vec2 pixels) {
 void Engine::Step(Painter* painter) {
   const float dt = kStepSeconds * timeScale;
   ++steps_;
+  // Taps made while a scene was being built must not reach the windows that its first frame is about to close.
+  if (sceneIndex_ != builtIndex_) scene_->RunStarts();
   pointer_.Route(*scene_);
   scene_->RunStarts();
   scene_->RunUpdates(dt);

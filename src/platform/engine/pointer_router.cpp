@@ -64,14 +64,19 @@ void PointerRouter::Move(const Scene& scene, const PointerEvent& event) {
 }
 
 void PointerRouter::Release(Scene& scene, const PointerEvent& event) {
-  std::erase_if(input_.touches, [&](const Touch& touch) { return touch.finger == event.finger; });
+  const auto touch = std::ranges::find(input_.touches, event.finger, &Touch::finger);
+  if (touch == input_.touches.end()) return;
+  const bool moved = touch->delta != Vec2{};
+  input_.touches.erase(touch);
   if (pointerFinger_ != event.finger) return;
 
   pointerFinger_.reset();
   input_.held = false;
-  draggedObject_ = nullptr;
   const bool lifted = event.kind == PointerEvent::Kind::Up;
   if (lifted) input_.pointer = event.position;
+  // A quick drag's last move comes in the same step as its release.
+  Object* dragged = std::exchange(draggedObject_, nullptr).get();
+  if (dragged && lifted && moved) dragged->Tell(&Component::OnDrag);
   if (Widget* widget = std::exchange(pressedWidget_, nullptr).get()) {
     widget->OnPointerReleased(lifted && WidgetAt(scene, event.position) == widget);
   }
