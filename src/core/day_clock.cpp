@@ -117,11 +117,6 @@ void RegrowDeposits(ColonyState& state) {
   }
 }
 
-bool IsFirstDayOfQuarter(const ColonyState& state) {
-  const std::optional<int> month = WholeBetween(state.inumaraLuni, 1, kMonthsPerYear);
-  return state.inumaraZile == 1 && month && *month % 3 == 1;
-}
-
 }  // namespace
 
 void GameManager::Update(float dt) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/colony_state.h"
+
 namespace dustwell {
 
 // The rounded seconds of the day on which the colony's daily work is hung.
@@ -15,5 +17,11 @@ inline constexpr float kDailyResetSecond = 700;
 
 /// How long the night overlay takes to fade in after nightfall, and out before morning.
 inline constexpr float kTwilightSeconds = 15;
+
+/// The days on which a story question comes, at midday.
+constexpr bool IsFirstDayOfQuarter(const ColonyState& state) {
+  const std::optional<int> month = WholeBetween(state.inumaraLuni, 1, kMonthsPerYear);
+  return state.inumaraZile == 1 && month && *month % 3 == 1;
+}
 
 }  // namespace dustwell

@@ -17,6 +17,7 @@ void RestoreGuards(ColonyState& state) {
   const float second = RoundHalfEven(state.inumaraSecunde);
   state.bagatEvenimenteOameni = second == kHousingCheckSecond;
   state.aCalculatZiuaDeMisiune = second == kMiddaySecond;
+  state.aBagatMesajRandom = second == kMiddaySecond && IsFirstDayOfQuarter(state);
   state.aBagatUzura = state.inumaraSecunde >= kNightfallSecond;
 }
 
@@ -57,8 +58,8 @@ void CreateSites(GameManager& game) {
   for (int slot = 1; slot <= kUnfinishedSlots; ++slot) {
     const std::optional<BuildingType> type = BuildableType(game.state.cladireNeterminata[slot]);
     // A graveyard is finished at once, so it has no site to bring back.
-    if (type && type != BuildingType::Graveyard)
-      game.CreateSite(*type, slot, game.state.LocatiecladireNeterminata[slot]);
+    if (!type || type == BuildingType::Graveyard) continue;
+    game.CreateSite(*type, slot, game.state.LocatiecladireNeterminata[slot]);
   }
 }
 

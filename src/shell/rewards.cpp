@@ -1,5 +1,9 @@
 #include "shell/rewards.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "core/day_times.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
 #include "platform/services/links.h"
@@ -9,7 +13,6 @@
 namespace dustwell {
 namespace {
 
-constexpr float kShareResetSecond = 700;
 constexpr int kMonthsPerShare = 3;
 
 constexpr std::array<float, ADSsiAltele::kQuestionCount> kQuestionWeights{1, 1, 1, 4};
@@ -19,7 +22,13 @@ constexpr float kStarsLitSeconds = 0.2f;
 
 bool ShareOfferReturns(const ColonyState& colony) {
   const std::optional<int> month = WholeBetween(colony.inumaraLuni, 1, kMonthsPerYear);
-  return colony.secundeFixe == kShareResetSecond && month && *month % kMonthsPerShare == 0;
+  return colony.secundeFixe == kDailyResetSecond && month && *month % kMonthsPerShare == 0;
+}
+
+/// Some thirty shares would make the energy infinite, and a save that holds an infinite stock doesn't load.
+void MultiplyEnergy(ColonyState& colony, float factor) {
+  constexpr float kMost = std::numeric_limits<float>::max();
+  colony.Rcurent = std::clamp(colony.Rcurent * factor, -kMost, kMost);
 }
 
 float WeightedMean(const std::vector<float>& answers) {
@@ -62,7 +71,7 @@ Routine ADSsiAltele::CaptureScreenShoot() {
 void ADSsiAltele::FinishSharing(ShareResult result) {
   canvasSiglaJoc->Hide();
   if (FirstTime(colony_.aDatSharePoza)) {
-    colony_.Rcurent *= kShareFactor;
+    MultiplyEnergy(colony_, kShareFactor);
     scrisShare.Hide();
     imagineShare.Hide();
     scrisInfoShare.Show();
@@ -99,7 +108,7 @@ void ADSsiAltele::CalculeazaMerit() {
   if (medieMerit > kDelightedScore) {
     RateApp();
   } else {
-    colony_.Rcurent *= kStarDialogFactor;
+    MultiplyEnergy(colony_, kStarDialogFactor);
     CloseRating();
   }
   if (medieMerit < kDispleasedScore) colony_.alaE = true;

@@ -101,6 +101,7 @@ TEST_F(SaveAndLoad, AMarketOrLookoutPostOnAnAxisIsNotLost) {
 
 TEST_F(SaveAndLoad, WorkThatTheSaveHoldsIsNotDoneAgain) {
   starting.nrOameniCuCasa = 0;
+  starting.inumaraZile = starting.inumaraLuni = 1;
   starting.nuAuTotiCasa = 3;
   starting.suntPlecatiInMisiune = true;
   starting.zilePanaLaDestinatie = starting.nrZileResurseNecesareMisiune = 6;
@@ -114,6 +115,8 @@ TEST_F(SaveAndLoad, WorkThatTheSaveHoldsIsNotDoneAgain) {
     Run(2);
   }
   EXPECT_EQ(state().zilePanaLaDestinatie, 5);
+  EXPECT_TRUE(state().mesajVazut[3]);
+  EXPECT_FALSE(state().mesajVazut[4]);
   EXPECT_EQ(state().nrOameni, 4);
   EXPECT_EQ(state().viataCladireMarket, -4);
 

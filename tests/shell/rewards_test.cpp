@@ -84,6 +84,14 @@ TEST_F(RewardsTest, SharingPaysOnceUntilTheOfferReturnsInEveryThirdMonth) {
   }
 }
 
+TEST_F(RewardsTest, NoNumberOfSharesCostsTheColonyItsSave) {
+  state().Rcurent = 1e38f;
+  Share();
+  Play("save");
+  Reload();
+  EXPECT_GT(state().Rcurent, 1e38f);
+}
+
 TEST_F(RewardsTest, TheSheetSaysSoWhenThePictureCannotBeWritten) {
   std::filesystem::create_directory(folder.path() / "screenshot.png");
   game.Press("ShareSocialMedia");
