@@ -20,7 +20,13 @@ std::optional<PlayerData> SaveSystem::LoadPlayer(const DataFolder& folder) {
   return bytes ? PlayerData::Decode(*bytes) : std::nullopt;
 }
 
-std::error_code SaveSystem::Delete(const DataFolder& folder) { return folder.Delete(kFileName); }
+std::error_code SaveSystem::Delete(const DataFolder& folder) {
+  if (const std::optional<std::string> bytes = folder.Read(kFileName)) {
+    const std::optional<PlayerData> data = PlayerData::Decode(*bytes);
+    if (!data || !data->Playable()) return SetAsideAsDamaged(folder);
+  }
+  return folder.Delete(kFileName);
+}
 
 std::error_code SaveSystem::SetAsideAsDamaged(const DataFolder& folder) {
   return folder.MoveAside(kFileName, std::string(kFileName) + ".damaged");

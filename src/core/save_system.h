@@ -22,6 +22,7 @@ class SaveSystem {
   [[nodiscard]] static std::error_code SavePlayer(const DataFolder& folder, const ColonyState& player);
   /// Nothing when the file is missing, which is logged, or holds no save record.
   static std::optional<PlayerData> LoadPlayer(const DataFolder& folder);
+  /// A damaged file is set aside instead.
   [[nodiscard]] static std::error_code Delete(const DataFolder& folder);
   /// Keeps a file that can't be loaded, under a new name beginning "qx.plm.damaged".
   [[nodiscard]] static std::error_code SetAsideAsDamaged(const DataFolder& folder);

@@ -59,17 +59,23 @@ Routine MENIU::LoadingScreen() {
 }
 
 void MENIU::ChooseLanguage(const Language& language) {
-  limba = language.code;
-  SavePlayer();
+  const std::string before = std::exchange(limba, language.code);
+  if (!SavePlayer()) {
+    // The texts follow the file, and rebuilding the menu would only take the notice away.
+    limba = before;
+    return;
+  }
   I18n::LoadLanguage();
   engine().LoadScene("Menu");
 }
 
-void MENIU::SavePlayer() {
-  if (const std::error_code error = SaveLimbaSystem::SavePlayer(engine().dataFolder(), {limba})) {
+bool MENIU::SavePlayer() {
+  const std::error_code error = SaveLimbaSystem::SavePlayer(engine().dataFolder(), {limba});
+  if (error) {
     LogError("The language could not be saved: " + error.message());
     engine().Notify("notice.language_not_saved");
   }
+  return !error;
 }
 
 void MENIU::LoadPlayer() { limba = SaveLimbaSystem::LoadPlayer(engine().dataFolder()).value_or(LimbaData{}).limba; }

@@ -34,9 +34,8 @@ class MENIU final : public Component {
 
   /// What each of the language buttons does: stores the choice and rebuilds the menu in that language.
   void ChooseLanguage(const Language& language);
-  /// Write and read the language file.
-  void SavePlayer();
-  void LoadPlayer();
+  bool SavePlayer();  ///< Writes the language file; when it can't, tells the player and returns false.
+  void LoadPlayer();  ///< Reads it.
 
   void DeschideFacebook();    ///< Opens the social page.
   void DeschideWebsite();     ///< Opens the web site.

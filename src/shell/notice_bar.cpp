@@ -13,11 +13,14 @@ int StepsToRead(std::string_view key) { return 120 + 4 * static_cast<int>(I18n::
 
 void NoticeBar::Update(float /*dt*/) {
   if (stepsLeft_ > 0 && --stepsLeft_ > 0) return;
-  const std::optional<std::string> notice = engine().TakeNotice();
-  bar->SetActive(notice.has_value());
-  if (!notice) return;
-  I18n::Write(*label, *notice);
-  stepsLeft_ = StepsToRead(*notice);
+  std::optional<std::string> next = engine().TakeNotice();
+  // What was raised again while it was on screen has been read.
+  if (next && next == shown_) next = engine().TakeNotice();
+  shown_ = std::move(next);
+  bar->SetActive(shown_.has_value());
+  if (!shown_) return;
+  I18n::Write(*label, *shown_);
+  stepsLeft_ = StepsToRead(*shown_);
 }
 
 }  // namespace dustwell

@@ -13,6 +13,7 @@ class NoticeBar final : public Component {
   void Update(float dt) override;
 
  private:
+  std::optional<std::string> shown_;  ///< The key of the notice on screen.
   int stepsLeft_ = 0;
 };
 
