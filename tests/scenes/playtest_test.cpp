@@ -30,6 +30,15 @@ TEST_F(PlaytestTest, FailsWithTheLineAndWhatItFound) {
   Play("fire GameManager.VitezaX5\nexpect vitezaJoc == 5.0005");
 }
 
+TEST_F(PlaytestTest, FirePrefersTheButtonThatAPlayerWouldReach) {
+  std::string fired;
+  Canvas& canvas = game.scene().Create("twins").Add<Canvas>(9);
+  Pressable().Hidden().Does("Twin", [&] { fired = "hidden"; }).BuildIn(canvas);
+  Pressable().Does("Twin", [&] { fired = "shown"; }).BuildIn(canvas);
+  Play("fire Twin");
+  EXPECT_EQ(fired, "shown");
+}
+
 TEST_F(PlaytestTest, TheAuditFindsClippedTextSmallButtonsAndOverflow) {
   Stack({Plain("Far too much to say").Size(30, 14), Pressable().Size(43), Stack().Size(610, 5)})
       .BuildIn(game.scene().Create("faulty").Add<Canvas>(9));

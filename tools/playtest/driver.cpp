@@ -89,7 +89,11 @@ void Driver::Press(std::string_view button) {
 }
 
 void Driver::Fire(std::string_view button) {
-  FireButton(scene(), button);
+  if (Button* reachable = FindReachable(button)) {
+    reachable->Fire();
+  } else {
+    FireButton(scene(), button);
+  }
   Steps(1);
 }
 
