@@ -1,6 +1,7 @@
 // What the colony's own buttons do: game speed, help panels and the menu lock.
 
 #include "core/game_manager.h"
+#include "core/speed_price.h"
 #include "platform/engine/engine.h"
 
 namespace dustwell {
@@ -21,7 +22,7 @@ void GameManager::VitezaX5() {
     return;
   }
   SetSpeed(*this, kFastSpeed);
-  if (FirstTime(state.aFostViteza5Azi)) state.Rcurent -= 1;
+  if (FirstTime(state.aFostViteza5Azi)) state.Rcurent -= kFastSpeedPrice;
 }
 
 void GameManager::VitezaNormala() { SetSpeed(*this, kNormalSpeed); }

@@ -37,7 +37,8 @@ void AddSound(ColonyScene& colony) {
 
   auto& volume = speaker.Add<VolumJoc>(effects, ambient, manager.state);
   manager.audio.sliderVolum->onChange = [&volume](float value) { volume.SchimbaVolum(value); };
-  AddClickSound(colony.scene, Call<&Sunete2::SunetClick>(speaker.Add<Sunete2>(effects)));
+  AddClickSounds(colony.scene, {"SoundManager.SoundClick1", [&manager] { manager.Play(Sound::SoundClick1); }},
+                 Call<&Sunete2::SunetClick>(speaker.Add<Sunete2>(effects)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scenes/colony/hud.h"
 
+#include "core/speed_price.h"
 #include "core/text_salvare.h"
 #include "platform/base/numbers.h"
 
@@ -62,14 +63,38 @@ Node SavedLabel(ColonyHud& hud) {
       .With([](Widget& label) { label.object().Add<textSalvare>(kSavedLabelSeconds); });
 }
 
-}  // namespace
-
-Node HudButton(std::string_view icon, std::string_view key, Tone tone) {
-  return ButtonOf({Icon(icon, 26), Heading(key).FontSize(12).OneLine()}, tone)
+Node CaptionedButton(Node picture, std::string_view key, Tone tone) {
+  return ButtonOf({std::move(picture), Heading(key).FontSize(12).OneLine()}, tone)
       .Flows(Flow::Column)
       .Gap(0)
       .Pad(6, 2)
       .MinSize(62, 54);
+}
+
+/// Shows a price for as long as it has not been paid.
+class DuePrice final : public Component {
+ public:
+  DuePrice(Widget& price, const bool& paid) : price_(price), paid_(paid) {}
+
+  void LateUpdate(float /*dt*/) override { price_.SetActive(!paid_); }
+
+ private:
+  Widget& price_;
+  const bool& paid_;
+};
+
+Node FasterButton(const ColonyState& state) {
+  const Node price =
+      Row({Icon("energy", 14), Number(FormatGeneral(kFastSpeedPrice)).FontSize(13)}).With([&state](Widget& built) {
+        built.parent()->object().Add<DuePrice>(built, state.aFostViteza5Azi);
+      });
+  return CaptionedButton(Row({Icon("fast_forward", 26), price}).Gap(1), "hud.faster", Tone::Plain);
+}
+
+}  // namespace
+
+Node HudButton(std::string_view icon, std::string_view key, Tone tone) {
+  return CaptionedButton(Icon(icon, 26), key, tone);
 }
 
 void AddHud(ColonyScene& colony) {
@@ -80,12 +105,11 @@ void AddHud(ColonyScene& colony) {
   const Node right = Column({Calendar(hud, manager.state), SavedLabel(hud)}).AlignItems(Align::End).Gap(5);
   const Node top = Column({Stocks(hud), Row({left, Spacer(), right}).AlignItems(Align::Start)}).Gap(5).Grow();
 
-  const Node speed =
-      Row({HudButton("fast_forward", "hud.faster").Does(Call<&GameManager::VitezaX5>(manager)).Bind(hud.BTNvitezaX2),
-           HudButton("play", "hud.slower", Tone::Primary)
-               .Does(Call<&GameManager::VitezaNormala>(manager))
-               .Hidden()
-               .Bind(hud.BTNvitezaX1)});
+  const Node speed = Row({FasterButton(manager.state).Does(Call<&GameManager::VitezaX5>(manager)).Bind(hud.BTNvitezaX2),
+                          HudButton("play", "hud.slower", Tone::Primary)
+                              .Does(Call<&GameManager::VitezaNormala>(manager))
+                              .Hidden()
+                              .Bind(hud.BTNvitezaX1)});
   const Node bottom =
       Row({Row({speed}).Gap(6).Bind(colony.sideButtons), Spacer(), Row().Gap(6).Bind(colony.mainButtons)}).Gap(6);
 

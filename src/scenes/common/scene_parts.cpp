@@ -1,10 +1,18 @@
 #include "scenes/common/scene_parts.h"
 
-#include "platform/ui/canvases.h"
+#include "platform/scene/scene.h"
 #include "scenes/common/theme.h"
 #include "shell/notice_bar.h"
 
 namespace dustwell {
+namespace {
+
+void StartActionsWith(Widget& widget, const Action& first) {
+  if (auto* button = dynamic_cast<Button*>(&widget)) button->actions.insert(button->actions.begin(), first);
+  for (Widget* child : widget.children()) StartActionsWith(*child, first);
+}
+
+}  // namespace
 
 void AddNoticeBar(Scene& scene) {
   Canvas& canvas = NewCanvas(scene, "Notices", CanvasOrder::Notices);
@@ -23,9 +31,11 @@ void AddNoticeBar(Scene& scene) {
       .BuildIn(canvas);
 }
 
-void AddClickSound(Scene& scene, const Action& click) {
-  for (Widget* widget : AllWidgets(scene)) {
-    if (auto* button = dynamic_cast<Button*>(widget)) button->actions.insert(button->actions.begin(), click);
+void AddClickSound(Scene& scene, const Action& click) { AddClickSounds(scene, click, click); }
+
+void AddClickSounds(Scene& scene, const Action& onHud, const Action& inWindows) {
+  for (Canvas* canvas : scene.canvases()) {
+    StartActionsWith(*canvas, canvas->order == static_cast<int>(CanvasOrder::Hud) ? onHud : inWindows);
   }
 }
 

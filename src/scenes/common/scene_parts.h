@@ -11,5 +11,7 @@ void AddNoticeBar(Scene& scene);
 
 /// Makes `click` the first thing that every button of the scene does, so that a button's own sound replaces it.
 void AddClickSound(Scene& scene, const Action& click);
+/// The same, with one click for the buttons that are always on screen and another for those in windows.
+void AddClickSounds(Scene& scene, const Action& onHud, const Action& inWindows);
 
 }  // namespace dustwell

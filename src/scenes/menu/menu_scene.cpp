@@ -110,8 +110,9 @@ void BuildMenuScene(Scene& scene, const Values& values) {
   wind.loop = true;
   wind.Play("sunetBackGround1");
 
-  Object& clicks = scene.Create("SuneteMeniu");
-  AddClickSound(scene, Call<&SuneteMeniu::SoundClick1>(clicks.Add<SuneteMeniu>(clicks.Add<AudioSource>())));
+  Object& speaker = scene.Create("SuneteMeniu");
+  auto& clicks = speaker.Add<SuneteMeniu>(speaker.Add<AudioSource>());
+  AddClickSounds(scene, Call<&SuneteMeniu::SoundClick1>(clicks), Call<&SuneteMeniu::SoundClick2>(clicks));
   AddNoticeBar(scene);
 }
 
