@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kSavedLabelSeconds = 6;
 constexpr float kFigureSize = 15;
+/// The rewards multiply energy, so it needs room for more digits than the other stocks.
+constexpr float kEnergyShare = 1.35f;
 
 constexpr std::string_view kMonths[] = {"month.january",   "month.february", "month.march",    "month.april",
                                         "month.may",       "month.june",     "month.july",     "month.august",
@@ -31,8 +33,10 @@ Node Stocks(ColonyHud& hud) {
       {Resource::Sand, hud.nisip},   {Resource::Tools, hud.unelte},         {Resource::Weapons, hud.arme},
       {Resource::Energy, hud.curent}};
   Node row = Row().Gap(2);
-  for (const auto& [resource, label] : stocks)
-    row.Add(Figure(InfoOf(resource).slug, label).Justify(Align::Center).Grow());
+  for (const auto& [resource, label] : stocks) {
+    const float share = resource == Resource::Energy ? kEnergyShare : 1;
+    row.Add(Figure(InfoOf(resource).slug, label).Justify(Align::Center).Grow(share));
+  }
   return Plate(row);
 }
 
