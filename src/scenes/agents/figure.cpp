@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kSlowestWalk = 0.01f;  ///< World units per second.
 constexpr float kSidestepSpeed = 0.25f;
+constexpr float kFallSpeed = 2.5f;
 constexpr float kEaseSeconds = 0.2f;
 constexpr float kBobHeight = 0.03f;
 constexpr float kWaddleDegrees = 4;
@@ -25,7 +26,6 @@ constexpr Figure::Def kColonist{.size = 1.12f, .stepsPerSecond = 2.8f, .scatter 
 constexpr Vec2 kPeacefulScatter{0.85f, 0.16f};
 constexpr Vec2 kTorchGrip{0.105f, 0.2f};
 constexpr Vec2 kFlame{0, 0.26f};
-constexpr float kGlowPerNightAlpha = 1.1f;
 constexpr float kFlickerSwell = 0.06f;
 
 /// Spreads any run of numbers evenly over the square, and puts neighbours far apart.
@@ -48,7 +48,9 @@ void Figure::Render() {
   if (!lastDrawn_) {
     place_ = Place();
     picture_.flipX = object().position.x > 0;  // Whoever is new on the map is bound for its centre.
-  } else if (now > *lastDrawn_ && !walker_.mort()) {
+  } else if (walker_.mort()) {
+    place_ = MoveTowards(place_, kFootfall, kFallSpeed * (now - *lastDrawn_));  // Onto its blood mark.
+  } else if (now > *lastDrawn_) {
     Follow(now - *lastDrawn_);
   }
   lastDrawn_ = now;
@@ -103,6 +105,10 @@ ColonistFigure::ColonistFigure(const om& colonist, SpriteRenderer& picture, Torc
 
 void ColonistFigure::Render() {
   Figure::Render();
+  if (colonist_.mort()) {
+    torch_.picture.SetEnabled(false);
+    torch_.glow.SetEnabled(false);
+  }
   if (torch_.picture.live()) HoldTorch();
 }
 
@@ -114,7 +120,6 @@ bool ColonistFigure::Busy() const {
 
 void ColonistFigure::HoldTorch() {
   const float flicker = Wave(3.1f) * Wave(4.7f);
-  const float burning = colonist_.mort() ? 0 : 1;
   const Vec2 facing{picture_.flipX ? -1.0f : 1.0f, 1};
 
   torch_.picture.offset = picture_.offset + kTorchGrip * facing * picture_.zoom;
@@ -122,11 +127,9 @@ void ColonistFigure::HoldTorch() {
   torch_.picture.flipX = picture_.flipX;
   torch_.picture.tilt = picture_.tilt;
   torch_.picture.zoom = picture_.zoom;
-  torch_.picture.color.a = burning;
 
   torch_.glow.offset = torch_.picture.offset + kFlame;
   torch_.glow.zoom = 1 + kFlickerSwell * flicker;
-  torch_.glow.color.a = burning * kGlowPerNightAlpha * colony_.noapteAlfa;
 }
 
 }  // namespace dustwell

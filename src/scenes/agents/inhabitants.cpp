@@ -4,6 +4,7 @@
 #include "agents/enemy.h"
 #include "core/tags.h"
 #include "scenes/agents/figure.h"
+#include "scenes/agents/torchlight.h"
 #include "scenes/agents/weapons.h"
 #include "scenes/colony/layers.h"
 #include "scenes/common/animations.h"
@@ -37,12 +38,13 @@ struct WalkerKit {
 
 std::size_t NumberOf(const Object& walker) { return walker.scene().FindAllWithTag(walker.tag()).size(); }
 
-Template::Part Colonist(WalkerKit kit) {
-  return [kit](Object& walker) {
+Template::Part Colonist(WalkerKit kit, Torchlight& torchlight) {
+  return [kit, &torchlight](Object& walker) {
     auto& picture = walker.Add<SpriteRenderer>(Sprite(kColonistLooks[0]));
     Object& torch = walker.CreateChild("faclieOm");
     const ColonistFigure::Torch flame{torch.Add<SpriteRenderer>("people/torch"), AddGlow(torch, {}, kTorchReach)};
     torch.Hide();
+    torchlight.Add(flame.glow);
     const om& colonist = walker.Add<om>(kit.GiveBody(walker, tags::kColonist, layers::kColonist),
                                         Wardrobe{picture, kColonistLooks}, torch);
     walker.Add<ColonistFigure>(colonist, picture, flame, kit.manager.state, NumberOf(walker));
@@ -72,7 +74,8 @@ void AddInhabitants(ColonyScene& colony) {
   AddWeapons(colony, templates);
 
   const WalkerKit kit{colony.manager, templates, colony.values.agents.walkerRadius};
-  colony.manager.templates.om.Add(Colonist(kit));
+  colony.manager.templates.om.Add(
+      Colonist(kit, colony.scene.Create("Torchlight").Add<Torchlight>(colony.manager.state)));
   colony.manager.templates.caine.Add(Dog(kit));
   templates.raider.Add(Attacker<Inamic>(kit, kRaiderLooks, kRaiderFigure));
   templates.monster.Add(Attacker<InamicMonstru>(kit, kMonsterLooks, kMonsterFigure));
