@@ -19,8 +19,8 @@ void ColorRangeCircles(const Scene& scene, Color color) {
 
 }  // namespace
 
-void CercDefenseTower::AfiseazaCercAparare(const Scene& scene) { ColorRangeCircles(scene, kShownCircle); }
-void CercDefenseTower::AscundeCercAparare(const Scene& scene) { ColorRangeCircles(scene, kTransparent); }
+void CercDefenseTower::AfiseazaCercAparare() const { ColorRangeCircles(scene(), kShownCircle); }
+void CercDefenseTower::AscundeCercAparare() const { ColorRangeCircles(scene(), kTransparent); }
 
 void CercDefenseTower::Update(float dt) {
   timpIntreFoc_ += dt;

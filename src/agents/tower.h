@@ -11,9 +11,9 @@ class CercDefenseTower final : public Component {
       : manager_(manager), proiectil_(projectile) {}
 
   /// Shows the range circles of all towers.
-  static void AfiseazaCercAparare(const Scene& scene);
+  void AfiseazaCercAparare() const;
   /// Hides them.
-  static void AscundeCercAparare(const Scene& scene);
+  void AscundeCercAparare() const;
 
   void Update(float dt) override;
   void OnTriggerStay(Collider& other) override;

@@ -56,6 +56,15 @@ TEST_F(CombatTest, ColonistsThrowWhatIsInStockAtEnemiesInReachAndSoundTheAllClea
   EXPECT_FALSE(state().suntAtacati);
 }
 
+TEST_F(CombatTest, AnAttackThatLeavesNobodyAliveIsEndedByTheNextNewcomer) {
+  EmptyColony();
+  state().suntAtacati = true;
+  game.Wait(100);
+  ASSERT_TRUE(state().suntAtacati);
+  Colonist();
+  EXPECT_TRUE(game.WaitUntil([&] { return !state().suntAtacati; }, 90));
+}
+
 TEST_F(CombatTest, OnlyVeteransFightOnceTheBudgetIsSpent) {
   EmptyColony();
   const Object& raider = Raider({12, 0}).object();

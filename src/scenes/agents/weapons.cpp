@@ -79,9 +79,10 @@ void AddWeapons(ColonyScene& colony, AgentTemplates& templates) {
   AddTraces(values, templates);
   AddProjectile(colony.manager, values, templates);
   ArmTowers(colony.manager, values, templates);
-  colony.showTowerRanges = [&scene = colony.scene](bool shown) {
-    shown ? CercDefenseTower::AfiseazaCercAparare(scene) : CercDefenseTower::AscundeCercAparare(scene);
-  };
+
+  // The building menu reaches the circles through a gun that outlasts every tower. With no trigger, it never fires.
+  auto& gun = colony.scene.Find("BuildingsManager")->Add<CercDefenseTower>(colony.manager, templates.glont);
+  colony.showTowerRanges = [&gun](bool shown) { shown ? gun.AfiseazaCercAparare() : gun.AscundeCercAparare(); };
 }
 
 }  // namespace dustwell

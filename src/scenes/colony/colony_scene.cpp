@@ -58,15 +58,15 @@ void BuildColonyScene(Scene& scene, const Values& values) {
   AddHelp(colony);
   AddGameMenu(colony);
 
-  // The inhabitants.
-  AddInhabitants(colony);
-
   // Energy.
   AddEnergyPanel(colony);
   AddExchange(colony);
 
   // Construction.
   AddConstruction(colony);
+
+  // The inhabitants.
+  AddInhabitants(colony);
 
   // The building menu.
   AddBuildingMenu(colony);

@@ -86,7 +86,7 @@ Node Buttons(PlacementScreen& screen, PoateFiConstruit& check, ConfirmCancelBuil
 
 PlacementActions AddPlacementScreen(ColonyScene& colony, std::vector<Switchable> hudButtons) {
   GameManager& manager = colony.manager;
-  Object& host = colony.scene.Create("Construction");
+  Object& host = colony.scene.Create("BuildingsManager");
   auto& screen = host.Add<PlacementScreen>(manager, std::move(hudButtons));
   auto& placer = host.Add<BuildingsManager>(manager);
   auto& check = host.Add<PoateFiConstruit>(manager);
