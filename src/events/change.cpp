@@ -8,9 +8,11 @@ void ChangeView::Show(const std::optional<Change>& change) const {
   section.SetActive(change.has_value());
   if (!change) return;
 
-  const bool gain = change->amount > 0;
+  // A stock that is lost whole would otherwise show the dust of its many sums: "-13.79999".
+  const float amount = RoundHalfEven(change->amount * 100) / 100;
+  const bool gain = amount > 0;
   picture->sprite = std::string("icons/").append(change->icon);
-  figure->text = std::string(gain ? "+" : "").append(FormatGeneral(change->amount));
+  figure->text = std::string(gain ? "+" : "").append(FormatGeneral(amount));
   figure->color = gain ? gainColor : lossColor;
 }
 

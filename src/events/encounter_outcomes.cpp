@@ -117,8 +117,9 @@ void CanvasOameniInTreacat::DoarInformatiiIrelevante() {
   Report report{.picture = "encounters/rumours", .text = rumour.text};
   if (rumour.leaving > 0) report.given = DistrugeOmDinColonie(rumour.leaving);
   if (rumour.joining > 0) report.received = Welcome(rumour.joining);
-  if (rumour.woodStolen > 0)
+  if (rumour.woodStolen > 0) {
     report.given = AddToStock(Resource::Wood, -std::clamp(state.Rlemn, 0.0f, rumour.woodStolen));
+  }
   if (rumour.happiness != 0) {
     state.Rfericire += rumour.happiness;
     report.happiness = Change::Happiness(rumour.happiness);

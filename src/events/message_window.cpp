@@ -7,7 +7,8 @@
 namespace dustwell {
 namespace {
 
-constexpr std::string_view kQuestionPicture = "encounters/council";
+constexpr std::string_view kCouncilPicture = "encounters/council";
+constexpr std::string_view kMourningPicture = "encounters/mourning";
 
 std::string_view PictureOf(Message message) {
   switch (message) {
@@ -18,14 +19,16 @@ std::string_view PictureOf(Message message) {
     case Message::Newcomers:
       return "encounters/newcomers";
     case Message::NewYear:
-      return "encounters/council";
+      return kCouncilPicture;
+    case Message::Sandstorm:
+      return "encounters/sandstorm";
     case Message::HomelessDeath:
     case Message::HomelessDeaths:
     case Message::DiedOfHunger:
     case Message::DiedOfThirst:
     case Message::UnburiedDead:
     case Message::Burial:
-      return "encounters/mourning";
+      return kMourningPicture;
     default:
       return "encounters/news";
   }
@@ -60,7 +63,7 @@ void codMesaje::Mesaj(int slot) {
 }
 
 void codMesaje::MesajeCuRaspuns(const Question& question) {
-  picture->sprite = kQuestionPicture;
+  picture->sprite = kCouncilPicture;
   I18n::Write(*title, KeyOf(question, "title"));
   I18n::Write(*txtMesaj, KeyOf(question, "text"));
   OfferAnswers(true);
@@ -80,8 +83,9 @@ void codMesaje::ShowChanges(std::span<const Change> list) {
 void codMesaje::InchideMesaj() {
   manager_.InchideMeniu();
   OfferAnswers(false);
-  if (const auto bubble = std::exchange(numarBulaDeschisa_, std::nullopt))
+  if (const auto bubble = std::exchange(numarBulaDeschisa_, std::nullopt)) {
     manager_.state.textMesaj[bubble->slot].clear();
+  }
   if (!std::exchange(lasaDeschis_, false)) panelMesaje.Hide();
   manager_.SavePlayer();
 }
@@ -90,6 +94,7 @@ void codMesaje::Answer(Reply reply) {
   if (const Question* question = numarBulaDeschisa_ ? numarBulaDeschisa_->question : nullptr) {
     const Consequence consequence = DrawConsequence(*question, reply, manager_.state, random());
     ShowChanges(Apply(consequence));
+    if (consequence.deathCry) picture->sprite = kMourningPicture;
     lasaDeschis_ = !consequence.result.empty();
     if (lasaDeschis_) I18n::Write(*txtMesaj, KeyOf(*question, consequence.result));
   }

@@ -23,14 +23,13 @@ constexpr int kFlee = 71;
 
 class EncountersTest : public EventsTest {
  protected:
-  Object& PitchCamp() { return game.scene().Instantiate(manager().templates.OameniInTreacat, {15, 0}); }
   CanvasOameniInTreacat& dialog() { return dynamic_cast<CanvasOameniInTreacat&>(*manager().obiectCodAtacuri); }
 
   /// Meets a new camp with that roll, and leaves the result on screen.
   void ExpectOutcome(int roll, std::string_view text, const Shift& shift = {}) {
     SCOPED_TRACE(text);
     if (game.CanPress(kClose)) game.Press(kClose);
-    game.Tap(PitchCamp());
+    game.Tap(PitchCamp(game));
     Rig(0, 99, roll);
     ExpectShift("BTN_Contacteaza", shift);
     ExpectText(fmt::format("encounter.{}", text));
@@ -43,7 +42,7 @@ class EncountersTest : public EventsTest {
 
 TEST_F(EncountersTest, TheCampIsLitAtNightAndGoneAfterItsStay) {
   Populate(0);
-  const Ref<Object> camp = &PitchCamp();
+  const Ref<Object> camp = &PitchCamp(game);
   const Color& light = camp->FindChild("Campfire")->FindChild("Glow")->Get<SpriteRenderer>()->color;
   game.engine().timeScale = 5;
   game.Wait(369);
@@ -57,7 +56,7 @@ TEST_F(EncountersTest, TheCampIsLitAtNightAndGoneAfterItsStay) {
 }
 
 TEST_F(EncountersTest, TheCampWaitsForTheMenuLockAndStaysWhenLeftAlone) {
-  Object& camp = PitchCamp();
+  Object& camp = PitchCamp(game);
   state().esteDeschisMeniu = true;
   game.Tap(camp);
   EXPECT_FALSE(game.CanPress("BTN_Contacteaza"));
@@ -190,14 +189,25 @@ TEST_F(EncountersTest, ARumourTakesOnlyWhatIsThere) {
     state().Rlemn = held;
     ExpectOutcome(kTalk, "talk.long_story", {{{Wood, -stolen}}});
   }
+  state().Rlemn = 13.79999f;
+  ExpectOutcome(kTalk, "talk.long_story", {{{Wood, -13.79999f}}});
+  ExpectFigure("-13.8");
 
   Populate(2);
   Rig(0, 12, 0);
   ExpectOutcome(kTalk, "talk.coast", {.happiness = -5, .colonists = -2});
 }
 
+TEST_F(EncountersTest, AnyCloseButtonBringsBackTheAskingPage) {
+  Rig(0, 12, 3);
+  ExpectOutcome(kTalk, "talk.rain");
+  game.Fire(kClose);
+  game.Tap(PitchCamp(game));
+  EXPECT_TRUE(game.CanPress("BTN_Contacteaza"));
+}
+
 TEST_F(EncountersTest, AScheduledAttackLeavesTheAskingPageAlone) {
-  game.Tap(PitchCamp());
+  game.Tap(PitchCamp(game));
   dialog().AtacaColonia();
   ExpectText("encounter.ask");
   EXPECT_EQ(Count(kCamps), 0);

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/resources.h"
-#include "playtest/screen_audit.h"
 #include "shell/i18n.h"
+#include "support/event_tour.h"
 #include "support/game_fixture.h"
 
 namespace dustwell {
@@ -36,11 +36,8 @@ class EventsTest : public GameTest {
     EXPECT_EQ(state().nrOameniMorti, expected.nrOameniMorti + shift.bodies);
   }
 
-  /// Expects the text of that key to be on a screen where everything fits.
-  void ExpectText(std::string_view key) {
-    EXPECT_THAT(game.TextsOnScreen(), testing::Contains(I18n::Text(key)));
-    EXPECT_THAT(AuditScreen(game.engine()), testing::IsEmpty());
-  }
+  /// Expects the text of that key to be on screen.
+  void ExpectText(std::string_view key) { EXPECT_THAT(game.TextsOnScreen(), testing::Contains(I18n::Text(key))); }
 
   /// Brings the number of colonists to `count`. All are new, so none is about to eat or drink.
   void Populate(int count) {

@@ -10,11 +10,7 @@ constexpr std::string_view kNo = "RaspunsNu";
 
 class MessagesTest : public EventsTest {
  protected:
-  void Deliver(int code) {
-    manager().Post(static_cast<Message>(code));
-    state().timpDelay = -1;
-    game.Steps(1);
-  }
+  void Deliver(int code) { DeliverMessage(game, static_cast<float>(code)); }
 
   /// Delivers a question into the first slot, and opens it.
   void Ask(int code) {

@@ -22,25 +22,24 @@ Action TurnTo(Page page, Widget& book) {
           }};
 }
 
+Node Closing(Node button, CanvasOameniInTreacat& dialog, Widget& book) {
+  return button.Does(Call<&CanvasOameniInTreacat::InchideMeniul>(dialog)).Does(TurnTo(Page::Asking, book));
+}
+
 Node AskingPage(CanvasOameniInTreacat& dialog, Widget& book) {
-  const Action close = Call<&CanvasOameniInTreacat::InchideMeniul>(dialog);
-  const Node leave =
-      TextButton("encounter.leave").Does(Call<&CanvasOameniInTreacat::BTN_LasaInPace>(dialog)).Does(close).Grow();
+  const Node leave = TextButton("encounter.leave").Does(Call<&CanvasOameniInTreacat::BTN_LasaInPace>(dialog)).Grow();
   const Node contact = TextButton("encounter.contact", Tone::Primary)
                            .Does(Call<&CanvasOameniInTreacat::BTN_Contacteaza>(dialog))
                            .Does(TurnTo(Page::Result, book))
                            .Grow();
   return EventCard({.picture = Picture("encounters/camp"),
                     .title = Title("encounter.title"),
-                    .closeButton = IconButton("close").Does(close),
+                    .closeButton = Closing(IconButton("close"), dialog, book),
                     .text = Text("encounter.ask"),
-                    .footer = Row({leave, contact}).Gap(kGap)});
+                    .footer = Row({Closing(leave, dialog, book), contact}).Gap(kGap)});
 }
 
 Node ResultPage(CanvasOameniInTreacat& dialog, Widget& book) {
-  const auto closing = [&](Node button) {
-    return button.Does(Call<&CanvasOameniInTreacat::InchideMeniul>(dialog)).Does(TurnTo(Page::Asking, book));
-  };
   const Node technology =
       Chip({Icon("research", 26), Column({Caption("encounter.unlocked"),
                                           Heading().FontSize(15).Ink(palette::kGood).Bind(dialog.technologyName)})})
@@ -49,9 +48,9 @@ Node ResultPage(CanvasOameniInTreacat& dialog, Widget& book) {
                     ChangeChip(dialog.happinessSection)};
   return EventCard({.picture = Picture().Bind(dialog.deznodamantIMG),
                     .title = Title("encounter.title"),
-                    .closeButton = closing(IconButton("close")),
+                    .closeButton = Closing(IconButton("close"), dialog, book),
                     .text = Text().Bind(dialog.outcomeText),
-                    .footer = ClosingRow(chips, closing(TextButton("common.close", Tone::Primary)))});
+                    .footer = ClosingRow(chips, Closing(TextButton("common.close", Tone::Primary), dialog, book))});
 }
 
 CanvasOameniInTreacat& AddDialog(ColonyScene& colony) {

@@ -25,11 +25,11 @@ codMesaje& AddWindow(ColonyScene& colony) {
   for (ChangeView& change : window.changes) chips.push_back(ChangeChip(change));
   const Node closing = ClosingRow(chips, TextButton("common.close", Tone::Primary).Does(close)).Bind(window.closingRow);
 
-  Modal(EventCard({.picture = Picture().Bind(window.picture),
-                   .title = Title().Bind(window.title),
-                   .closeButton = IconButton("close").Does(close),
-                   .text = Text().Bind(window.txtMesaj),
-                   .footer = Stack({answers, closing})}))
+  ModalUnderStocks(EventCard({.picture = Picture().Bind(window.picture),
+                              .title = Title().Bind(window.title),
+                              .closeButton = IconButton("close").Does(close),
+                              .text = Text().Bind(window.txtMesaj),
+                              .footer = Stack({answers, closing})}))
       .Hidden()
       .Bind(window.panelMesaje)
       .BuildIn(canvas);
