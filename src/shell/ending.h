@@ -41,6 +41,7 @@ class final_joc final : public Component {
  public:
   void Termina() { terminaContinua_ = Choice::Finish; }
   void Continua() { terminaContinua_ = Choice::Continue; }
+  bool HasChoice() const { return terminaContinua_ != Choice::None; }
   /// The credits have ended. Finishing deletes the saved colony; continuing loads it.
   void TerminaCredite();
 

@@ -16,7 +16,7 @@ void CreditsRoll::Begin() {
 }
 
 void CreditsRoll::End() {
-  ending_.AfiseazaLoadingPC();
+  if (choice_.HasChoice()) ending_.AfiseazaLoadingPC();
   choice_.TerminaCredite();
 }
 
