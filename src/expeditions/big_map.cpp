@@ -61,9 +61,11 @@ void Ico_Oameni::Open() {
   RefreshHartaMare();
   TransformaPozitieIconOameni();  // The refresh leaves the icon one step behind.
   BifeazaLocatiileCercetate();
-  // A home-coming raises the mark too, and has no result whose closing would take it down.
-  const ColonyState& state = manager_.state;
-  if (!state.suntEvenimenteMisiune) manager_.hud.semnulExclamariiMisiuniHartaMare.Hide();
+  DismissHomeComing();
+}
+
+void Ico_Oameni::DismissHomeComing() {
+  if (!manager_.state.suntEvenimenteMisiune) manager_.hud.semnulExclamariiMisiuniHartaMare.Hide();
 }
 
 void Ico_Oameni::RefreshHartaMare() {
@@ -103,8 +105,11 @@ void Ico_Oameni::BifeazaLocatiileCercetate() {
   for (int number = 1; number <= kDestinationCount && manager_.state.misiuneCompleta[number]; ++number) {
     aFostLa_[number] = true;
     places[number].locDrum.Hide();
-    places[number].visitedTick.Show();
     places[number].btnDrum->interactable = false;
+  }
+  // A place beyond one that was left out can be chosen again, but the player should see that we have been there.
+  for (int number = 1; number <= kDestinationCount; ++number) {
+    places[number].visitedTick.SetActive(manager_.state.misiuneCompleta[number]);
   }
 }
 

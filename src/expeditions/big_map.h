@@ -71,6 +71,8 @@ class Ico_Oameni final : public Component {
   void RefreshHartaMare();
   /// The same for a player who has come to look, and so has seen whatever needs no answer.
   void Open();
+  /// A home-coming raises the exclamation mark too, and has no result whose closing would take it down.
+  void DismissHomeComing();
   /// Shows the days of supplies, and whether they will do.
   void AdaugaZileDeMisiuneResurse();
 
@@ -89,7 +91,7 @@ class Ico_Oameni final : public Component {
   void TickMap();
   void TransformaPozitieIconOameni();  ///< Moves the team's icon along its route.
   void AfiseazaMisiuniUndePotMerge();  ///< Shows the discovered destinations.
-  void BifeazaLocatiileCercetate();    ///< Ticks off the visited ones.
+  void BifeazaLocatiileCercetate();    ///< Closes the visited ones, up to the first that was left out.
   void WriteOffTeam();
   void FollowExpedition();
   void ShowEventWindow();
@@ -110,7 +112,7 @@ class Ico_Oameni final : public Component {
   float zilePanaLaDestinatie_ = 0;
 
   bool suntPlecatiInMisiune_ = false;          ///< The team was away when last checked.
-  Numbered<bool, kDestinationCount> aFostLa_;  ///< The destination is ticked off.
+  Numbered<bool, kDestinationCount> aFostLa_;  ///< The destination is closed, having been visited.
 
   float timeDelay_ = 0;            ///< Seconds since the last refresh.
   int timpMesajFaAltaEchipa_ = 0;  ///< Refreshes since the no-team notice was last cleared away.

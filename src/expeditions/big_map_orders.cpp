@@ -11,9 +11,8 @@ namespace dustwell {
 namespace {
 
 constexpr std::string_view kOurColony = "Our Colony";
-/// Up to this destination a button asks the colony whether it has been visited; the later ones go by their tick.
+/// Up to this destination a button asks the colony whether it has been visited; the later ones go by `aFostLa_`.
 constexpr int kLastCheckedDestination = 4;
-constexpr float kIdleButtonOpacity = 0.4f;
 
 Cost ConfirmedSupplies(const ColonyState& state) {
   return {{Resource::Water, state.resurseApaNecesareMisiune}, {Resource::Meals, state.resurseMancareNecesareMisiune}};

@@ -39,9 +39,11 @@ void MeniuExplorare::CerceteazaExploratoriBTN() {
   Refresh();
 }
 
+bool MeniuExplorare::CanSpareMembers() const { return manager_.state.nrOameni > kTeamSize; }
+
 bool MeniuExplorare::CanFormTeam() const {
   const ColonyState& state = manager_.state;
-  return !state.suntExploratoriLookoutPost && state.nrOameni > kTeamSize && CanAfford(state, kTeamCost, kTeamThreshold);
+  return !state.suntExploratoriLookoutPost && CanSpareMembers() && CanAfford(state, kTeamCost, kTeamThreshold);
 }
 
 void MeniuExplorare::DistrugeOmDinColonie() { manager_.RemoveColonists(kTeamSize); }
@@ -52,6 +54,7 @@ void MeniuExplorare::Refresh() {
   textInfoSuntExploratori.SetActive(hasTeam);
   textInfoNuSuntExploratori.SetActive(!hasTeam);
   fereastraCerceteazaExploratori.SetActive(!hasTeam);
+  tooFewColonists.SetActive(!CanSpareMembers());
   CreazaEchipaBTN.SetActive(CanFormTeam());
 }
 

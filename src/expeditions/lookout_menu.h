@@ -22,6 +22,7 @@ class MeniuExplorare final : public Component {
   Switchable textInfoNuSuntExploratori;       ///< Shown while there is none.
   Switchable fereastraCerceteazaExploratori;  ///< The offer of a team, likewise.
   Switchable CreazaEchipaBTN;                 ///< The button that takes the offer, shown while it can be met.
+  Switchable tooFewColonists;
   Image* mapButtonPicture = nullptr;
 
   void Update(float dt) override;
@@ -31,6 +32,7 @@ class MeniuExplorare final : public Component {
   void CerceteazaExploratoriBTN();  ///< Forms a team.
 
  private:
+  bool CanSpareMembers() const;
   bool CanFormTeam() const;
   void DistrugeOmDinColonie();  ///< Takes the team's members out of the colony.
   void Refresh();

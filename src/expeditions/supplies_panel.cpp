@@ -16,12 +16,26 @@ constexpr float kKeptAtHome = 5;
 float PrepTrimite::apaNecesara() const { return zileDeExplorare_ * kWaterPerSupplyDay; }
 float PrepTrimite::mancareNecesara() const { return zileDeExplorare_ * kMealsPerSupplyDay; }
 
-void PrepTrimite::BTNadaugaZI() {
+bool PrepTrimite::CanAddDay() const {
   const ColonyState& state = manager_.state;
-  if (state.Rapa - kKeptAtHome > apaNecesara() + kWaterPerSupplyDay &&
-      state.Rmancare - kKeptAtHome > mancareNecesara() + kMealsPerSupplyDay) {
-    SetDays(zileDeExplorare_ + 1);
-  }
+  return state.Rapa - kKeptAtHome > apaNecesara() + kWaterPerSupplyDay &&
+         state.Rmancare - kKeptAtHome > mancareNecesara() + kMealsPerSupplyDay;
+}
+
+void PrepTrimite::Update(float) {
+  if (!window.active()) return;
+  btnMinusZi->style.opacity = zileDeExplorare_ > 0 ? 1 : kIdleButtonOpacity;
+  btnPlusZi->style.opacity = CanAddDay() ? 1 : kIdleButtonOpacity;
+  stocksExhausted.SetActive(!CanAddDay());
+}
+
+void PrepTrimite::Open() {
+  ShowSafety();
+  window.Show();
+}
+
+void PrepTrimite::BTNadaugaZI() {
+  if (CanAddDay()) SetDays(zileDeExplorare_ + 1);
 }
 
 void PrepTrimite::BTNscadeZI() {

@@ -4,6 +4,9 @@
 
 namespace dustwell {
 
+/// Of a button whose press would do nothing for now.
+inline constexpr float kIdleButtonOpacity = 0.4f;
+
 /// On which days a shortage of supplies may kill the team.
 enum class SupplyRisk { None, OnTheWayBack, EveryDay };
 

@@ -116,12 +116,19 @@ TEST_F(BigMapTest, ATeamThatDiesOnItsLastDayOutDoesNotArrive) {
   EXPECT_FALSE(manager().hud.semnulExclamariiMisiuniHartaMare.active());
 }
 
-TEST_F(BigMapTest, TheMarkOfAHomeComingGoesOnceTheMapIsOpened) {
+TEST_F(BigMapTest, TheMarkOfAHomeComingGoesOnceThePlayerHasSeenTheMap) {
   SetOut(2);
   Play("press BTNcheamaInapoiDinMisiune\npress CloseBigMap");
   PassDays(1);
   EXPECT_TRUE(manager().hud.semnulExclamariiMisiuniHartaMare.active());
   game.Press("OpenBigMap");
+  EXPECT_FALSE(manager().hud.semnulExclamariiMisiuniHartaMare.active());
+
+  Tick();
+  SetOut(2);
+  game.Press("BTNcheamaInapoiDinMisiune");
+  PassDays(1);
+  game.Press("CloseBigMap");
   EXPECT_FALSE(manager().hud.semnulExclamariiMisiuniHartaMare.active());
 }
 

@@ -19,12 +19,15 @@ constexpr float kLeastCardWidth = 106;
 
 Node Sheet(Nodes content) { return Panel(std::move(content)).Pad(kSheetPadding); }
 
-Node CloseButton(GameManager& manager, Canvas& canvas) {
+Node CloseButton(GameManager& manager, Ico_Oameni& map, Canvas& canvas) {
   return IconButton("close")
       .Anchor(kTopRight)
       .Offset(-kSheetPadding, kSheetPadding)
       .Does(Call<&GameManager::InchideMeniu>(manager))
-      .Does("CloseBigMap", [&canvas] { canvas.SetEnabled(false); });
+      .Does("CloseBigMap", [&canvas, &map] {
+        canvas.SetEnabled(false);
+        map.DismissHomeComing();
+      });
 }
 
 Ico_Oameni& BuildBigMap(ColonyScene& colony, Canvas& canvas) {
@@ -43,14 +46,14 @@ Ico_Oameni& BuildBigMap(ColonyScene& colony, Canvas& canvas) {
   Widget& event = Sheet({}).Named("Panel_EVENIMENTE_MISIUNE").Hidden().BuildIn(*layers);
   map.fereastraEveniment = &event.object().Add<Misiuni_evenimente>(manager);
   EventPage(*map.fereastraEveniment).BuildIn(event);
-  CloseButton(manager, canvas).BuildIn(*layers);
+  CloseButton(manager, map, canvas).BuildIn(*layers);
 
-  Widget& supplies = Scrim().Radius(14).Named("Panel_trimite").Hidden().BuildIn(*layers);
+  Widget& supplies = Stack().Named("Panel_trimite").BuildIn(*layers);
   map.suppliesPanel = &supplies.object().Add<PrepTrimite>(manager, map);
-  SuppliesDialog(*map.suppliesPanel).BuildIn(supplies);
+  SuppliesWindow(*map.suppliesPanel).BuildIn(supplies);
   ShortSuppliesWindow(map).BuildIn(*layers);
 
-  OrdersBar(map, supplies).BuildIn(sheet);
+  OrdersBar(map).BuildIn(sheet);
   return map;
 }
 

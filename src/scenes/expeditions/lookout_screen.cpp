@@ -5,8 +5,10 @@
 namespace dustwell {
 namespace {
 
-Node TeamCost(const ColonyState& colony) {
-  const Node members = Row({Icon("colonists", 22), Number(std::to_string(kTeamSize))}).Gap(3);
+Node TeamCost(MeniuExplorare& menu, const ColonyState& colony) {
+  const Node size = Number(std::to_string(kTeamSize));
+  const Node members =
+      Row({Icon("colonists", 22), Either(Node(size).Ink(palette::kBad).Bind(menu.tooFewColonists), size)}).Gap(3);
   const Node cost =
       Row({members, FixedPrice(colony, kTeamCost, kTeamThreshold).Gap(16)}).Gap(16).Justify(Align::Center);
   return Well({Heading("lookout.cost").Centered(), cost, Caption("lookout.cost.note").Centered()});
@@ -23,7 +25,7 @@ Node Offer(MeniuExplorare& menu) {
 Node WithoutTeam(MeniuExplorare& menu, const ColonyState& colony) {
   const Node view = Row({Illustration("expedition/place_our_colony").Width(230),
                          Text("lookout.no_team").Grow().Bind(menu.textInfoNuSuntExploratori)});
-  return Column({Node(view).AlignItems(Align::Stretch).Gap(14).Grow(), TeamCost(colony), Offer(menu)})
+  return Column({Node(view).AlignItems(Align::Stretch).Gap(14).Grow(), TeamCost(menu, colony), Offer(menu)})
       .Gap(kGap)
       .Bind(menu.fereastraCerceteazaExploratori);
 }
@@ -39,9 +41,9 @@ Node WithTeam(MeniuExplorare& menu, Node mapButton) {
 }  // namespace
 
 Node LookoutWindow(MeniuExplorare& menu, const ColonyState& colony, Node mapButton) {
-  return Modal(Dialog(520, Title("building.lookout_post"),
-                      IconButton("close").Does(Call<&MeniuExplorare::InchideMeniul>(menu)),
-                      {Stack({WithoutTeam(menu, colony), WithTeam(menu, std::move(mapButton))}).MinSize(0, 276)}));
+  return ModalUnderStocks(
+      Dialog(520, Title("building.lookout_post"), IconButton("close").Does(Call<&MeniuExplorare::InchideMeniul>(menu)),
+             {Stack({WithoutTeam(menu, colony), WithTeam(menu, std::move(mapButton))}).MinSize(0, 276)}));
 }
 
 }  // namespace dustwell

@@ -42,18 +42,15 @@ Node PlaceCardOf(PlaceCard& card) {
       .Gap(6);
 }
 
-Node OrdersBar(Ico_Oameni& map, Widget& suppliesWindow) {
+Node OrdersBar(Ico_Oameni& map) {
+  PrepTrimite& supplies = *map.suppliesPanel;
   const Node prepare = TextButton("map.prepare", Tone::Plain, "storage")
-                           .Does("OpenSupplies",
-                                 [&map, &suppliesWindow] {
-                                   map.suppliesPanel->ShowSafety();
-                                   suppliesWindow.Show();
-                                 })
+                           .Does("OpenSupplies", [&supplies] { supplies.Open(); })
                            .Hidden()
                            .Bind(map.butonPregateste);
   const Node depart = TextButton("map.depart", Tone::Primary, "next")
                           .Does(Call<&Ico_Oameni::BTNpleacaInMisiune>(map))
-                          .Does("", [&suppliesWindow] { suppliesWindow.Hide(); })
+                          .Does("", [&supplies] { supplies.Close(); })
                           .Hidden()
                           .Bind(map.butonPornesteMisiune);
   const Node recall = TextButton("map.recall", Tone::Danger, "home")

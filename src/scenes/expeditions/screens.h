@@ -14,13 +14,13 @@ Ico_Oameni& BuildChart(Widget& frame, GameManager& manager, const Routes& routes
 
 Node PlaceCardOf(PlaceCard& card);
 /// The supplies, the state of the journey, and the buttons that give orders.
-Node OrdersBar(Ico_Oameni& map, Widget& suppliesWindow);
+Node OrdersBar(Ico_Oameni& map);
 Node NoTeamNotice(Ico_Oameni& map);
 
-/// Hidden, and as large as its parent.
+/// These two are hidden, and as large as their parent.
+Node SuppliesWindow(PrepTrimite& panel);
 Node ShortSuppliesWindow(Ico_Oameni& map);
-/// These two fill a hidden window that is already built, since their components sit on it.
-Node SuppliesDialog(PrepTrimite& panel);
+/// Fills a window that is already built, since the component sits on it.
 Node EventPage(Misiuni_evenimente& window);
 
 /// `mapButton` leads from the menu to the big map.

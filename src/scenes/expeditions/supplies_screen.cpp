@@ -1,18 +1,23 @@
 #include "expeditions/supplies_panel.h"
+#include "scenes/common/live_nodes.h"
 #include "scenes/expeditions/screens.h"
 
 namespace dustwell {
 namespace {
 
+/// A window over the big map, hidden at first.
+Node MapModal(Node dialog) { return Modal(std::move(dialog)).Radius(14).Hidden(); }
+
 Node Stepper(PrepTrimite& panel) {
-  return Row({IconButton("minus").Width(64).Does(Call<&PrepTrimite::BTNscadeZI>(panel)),
+  return Row({IconButton("minus").Width(64).Does(Call<&PrepTrimite::BTNscadeZI>(panel)).Bind(panel.btnMinusZi),
               Number("0").FontSize(22).Centered().Grow().Bind(panel.textZileMisiune),
-              IconButton("plus").Width(64).Does(Call<&PrepTrimite::BTNadaugaZI>(panel))})
+              IconButton("plus").Width(64).Does(Call<&PrepTrimite::BTNadaugaZI>(panel)).Bind(panel.btnPlusZi)})
       .Gap(kGap);
 }
 
 Node Bill(PrepTrimite& panel) {
-  return Row({Caption("supplies.note").Grow(),
+  const Node exhausted = Caption("supplies.no_more").Ink(palette::kBad).Hidden().Bind(panel.stocksExhausted);
+  return Row({Either(exhausted, Caption("supplies.note")).Grow(),
               Quantity(Resource::Water, Number("0").Bind(panel.textApaNecesara)).Width(58),
               Quantity(Resource::Meals, Number("0").Bind(panel.textMancareNecesara)).Width(58)})
       .Gap(kGap);
@@ -31,21 +36,20 @@ Node Advice(SupplyAdvice& advice) {
   return Text().Bind(advice.label);
 }
 
-Node SuppliesDialog(PrepTrimite& panel) {
-  const Action close{"CloseSupplies", [&panel] { panel.object().Hide(); }};
-  return Dialog(460, Title("supplies.title"), IconButton("close").Does(close),
-                {Well({Caption("supplies.days").Centered(), Stepper(panel), Bill(panel)}), Safety(panel),
-                 TextButton("supplies.confirm", Tone::Primary, "check")
-                     .Does(Call<&PrepTrimite::BTNpregatesteResursele>(panel))
-                     .Does("", close.run)});
+Node SuppliesWindow(PrepTrimite& panel) {
+  const Action close{"CloseSupplies", [&panel] { panel.Close(); }};
+  return MapModal(Dialog(460, Title("supplies.title"), IconButton("close").Does(close),
+                         {Well({Caption("supplies.days").Centered(), Stepper(panel), Bill(panel)}), Safety(panel),
+                          TextButton("supplies.confirm", Tone::Primary, "check")
+                              .Does(Call<&PrepTrimite::BTNpregatesteResursele>(panel))
+                              .Does("", close.run)}))
+      .Bind(panel.window);
 }
 
 Node ShortSuppliesWindow(Ico_Oameni& map) {
   const Node close = IconButton("close").Does("CloseShortSupplies", [&map] { map.fereastraPregatesteResurse.Hide(); });
-  return Modal(Dialog(420, Title("supplies.short.title"), close,
-                      {Row({Icon("storage", 56), Text("supplies.short.text").Grow()}).Gap(12)}))
-      .Radius(14)
-      .Hidden()
+  return MapModal(Dialog(420, Title("supplies.short.title"), close,
+                         {Row({Icon("storage", 56), Text("supplies.short.text").Grow()}).Gap(12)}))
       .Bind(map.fereastraPregatesteResurse);
 }
 
