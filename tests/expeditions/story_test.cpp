@@ -1,6 +1,11 @@
+#include <set>
+
 #include "core/save_system.h"
 #include "expedition_fixture.h"
 #include "platform/scene/audio_source.h"
+#include "playtest/screen_audit.h"
+#include "shell/i18n.h"
+#include "support/story_tour.h"
 
 namespace dustwell {
 namespace {
@@ -45,7 +50,7 @@ TEST_F(StoryTest, TheDiscoveriesLeadToTheEndingAndFinishingDeletesTheSave) {
     EXPECT_EQ(state().misiuneAflata[number + 1], number == 9);  // The base reveals two places.
     Visit(number);
     EXPECT_TRUE(state().misiuneCompleta[number]);
-    // Places are ticked off in order, and the lair has been left out.
+    // Places are closed in order, and the lair has been left out.
     EXPECT_EQ(game.CanPress(kDestinations[number].operation), number == 11);
   }
   EXPECT_TRUE(state().cercetareSera);
@@ -66,7 +71,7 @@ TEST_F(StoryTest, TheLastChoiceCountsAndContinuingGivesAPlayableColony) {
   ASSERT_EQ(Count("scene"), 2);
 
   ReadThePages();
-  Play("fire Termina\nfire AfiseazaHartaTibet\nfire Continua\nuntil scene == 1 60");
+  Play("press Termina\npress AfiseazaHartaTibet\npress Continua\nuntil scene == 1 60");
   EXPECT_TRUE(Saved());
   EXPECT_EQ(game.engine().timeScale, 1);
 
@@ -93,6 +98,21 @@ TEST_F(StoryTest, ASaveThatCannotBeDeletedIsReported) {
   std::filesystem::create_directories(save / "in the way");
   ReadThePages();
   Play("press Termina\npress TerminaCredite\nuntil \"text:could not be deleted\" == 1 2");
+}
+
+using StoryTourTest = GameTest;
+
+TEST_F(StoryTourTest, EveryTextOfTheStoryComesOnScreenAndFits) {
+  NewColony();
+  std::set<std::string> seen;
+  TourStory(game, [&](const std::string& screen) {
+    EXPECT_THAT(AuditScreen(game.engine()), testing::IsEmpty()) << screen;
+    for (const std::string& text : game.TextsOnScreen()) seen.insert(text);
+  });
+  for (const auto& [key, text] : I18n::Fields()) {
+    const bool ofTheStory = key.starts_with("destination.") || key.starts_with("expedition.");
+    EXPECT_TRUE(!ofTheStory || seen.contains(text)) << key;
+  }
 }
 
 }  // namespace
