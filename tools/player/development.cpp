@@ -11,7 +11,7 @@ namespace {
 
 using enum BuildingType;
 
-/// Up to three newcomers arrive with each month.
+/// For the next month's newcomers.
 constexpr float kSpareBeds = 2;
 constexpr Vec2 kByTheGrove = kDeposits[8].walkPoint;
 constexpr Vec2 kByTheFreighter = kDeposits[2].walkPoint;
@@ -23,7 +23,7 @@ struct Learn {
 struct Have {
   BuildingType type;
   int count = 1;
-  Vec2 near;
+  Vec2 near = {};
 };
 
 struct Pump {

@@ -2,11 +2,11 @@
 
 #include <functional>
 
+#include "core/building_types.h"
 #include "core/destinations.h"
 #include "core/technologies.h"
 #include "events/questions.h"
 #include "playtest/driver.h"
-#include "core/building_types.h"
 
 namespace dustwell {
 

@@ -9,6 +9,7 @@ namespace {
 using enum Resource;
 
 constexpr float kDaysOfWaterKept = 2;
+constexpr float kFuelKept = 40;
 /// Enough for the longest expedition.
 constexpr float kMealsKept = 130;
 constexpr float kSmallestSale = 30;
@@ -22,9 +23,14 @@ int EnergyFor(Resource goods, float amount) {
   return HeadCount(std::ceil(amount / perEnergy));
 }
 
+/// What is never spent: water to drink, and wood enough that the generator does not turn to the planks.
+float Reserve(const ColonyState& colony, Resource resource) {
+  if (resource == Water) return kDaysOfWaterKept * colony.nrOameni;
+  return resource == Wood && colony.nivelCladireApa > 0 ? kFuelKept : 0;
+}
+
 float Shortfall(const ColonyState& colony, Amount needed) {
-  const float kept = needed.resource == Water ? kDaysOfWaterKept * colony.nrOameni : 0;
-  return needed.quantity + kept - Stock(colony, needed.resource);
+  return needed.quantity + Reserve(colony, needed.resource) - Stock(colony, needed.resource);
 }
 
 }  // namespace
