@@ -9,7 +9,9 @@ class MarketTest : public GameTest {
  protected:
   void SetUp() override {
     PreparedColony([](ColonyState& colony) {
-      colony.nrOameni = 0;
+      colony.nrOameni = colony.Runelte = 0;
+      colony.Rapa = 160;
+      colony.Rmancare = 60;
       colony.existaMarket = true;
       colony.NumeCladireMarket = CodeOf(BuildingType::Market);
       colony.LocatieCladireMarket = {-19, 1};

@@ -11,7 +11,7 @@ class WaterGeneratorTest : public GameTest {
   /// An empty colony with the menu of its generator open.
   void OpenAtLevel(float level) {
     PreparedColony([level](ColonyState& colony) {
-      colony.nrOameni = colony.Rapa = colony.Rlemn = colony.Rfier = 0;
+      colony.nrOameni = colony.Rapa = colony.Rlemn = colony.Rcherestea = colony.Rfier = colony.Runelte = 0;
       colony.cercetarePompaApa = true;
       colony.nivelCladireApa = level;
     });
