@@ -12,6 +12,7 @@ class MarketTest : public GameTest {
       colony.nrOameni = colony.Runelte = 0;
       colony.Rapa = 160;
       colony.Rmancare = 60;
+      colony.Rlemn = 110;
       colony.existaMarket = true;
       colony.NumeCladireMarket = CodeOf(BuildingType::Market);
       colony.LocatieCladireMarket = {-19, 1};
