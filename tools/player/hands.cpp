@@ -6,7 +6,6 @@
 
 #include "construction/buildables.h"
 #include "core/game_manager.h"
-#include "core/tags.h"
 #include "events/message_bubble.h"
 #include "facilities/trade_goods.h"
 #include "platform/scene/tap_area.h"
@@ -89,7 +88,7 @@ void Hands::Build(BuildingType type, Vec2 near) {
   Press(kBuildTabs[static_cast<std::size_t>(item.category)]);
   Press(item.place);
   for (const Vec2 plot : PlotsAround(near)) {
-    game_.Drag(*game_.scene().FindWithTag(tags::kPlacement), plot);
+    game_.Drag(game_.FindObject("tag:build"), plot);
     if (colony().mergeConstruit) break;
   }
   // The generator may have burnt some of the price in the meantime.
