@@ -30,4 +30,8 @@ if(DUSTWELL_SANITIZE)
   target_compile_options(dustwell_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
   target_compile_definitions(dustwell_options INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(dustwell_options INTERFACE ${sanitizers})
+  # Parsing these is half of the build. The other presets go without, and so catch a missing include.
+  target_precompile_headers(dustwell_options INTERFACE
+    <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <list> <map> <memory> <optional> <span>
+    <string> <unordered_map> <variant> <vector>)
 endif()

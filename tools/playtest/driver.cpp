@@ -13,13 +13,6 @@
 namespace dustwell {
 namespace {
 
-bool AnswersTo(const Button& button, std::string_view name) {
-  return std::any_of(button.actions.begin(), button.actions.end(), [&](const Action& action) {
-    const std::string_view full = action.name;
-    return !full.empty() && (full == name || full.substr(full.find('.') + 1) == name);
-  });
-}
-
 template <typename T>
 std::vector<T*> OfKind(const std::vector<Widget*>& widgets) {
   std::vector<T*> matches;
@@ -43,7 +36,17 @@ void FireButton(const Scene& scene, std::string_view name) {
   throw PlayError(fmt::format("there is no button {}", name));
 }
 
-Driver::Driver(const EngineDef& def) : assets_(FindAssets()), def_(def), host_(assets_) { Restart(); }
+bool AnswersTo(const Button& button, std::string_view name) {
+  return std::any_of(button.actions.begin(), button.actions.end(), [&](const Action& action) {
+    const std::string_view full = action.name;
+    return !full.empty() && (full == name || full.substr(full.find('.') + 1) == name);
+  });
+}
+
+Driver::Driver(const EngineDef& def, Host* host)
+    : assets_(FindAssets()), def_(def), offscreen_(assets_), host_(host ? *host : offscreen_) {
+  Restart();
+}
 
 ColonyState& Driver::colony() {
   if (!GameManager::instance) throw PlayError("there is no colony in this scene");
@@ -98,8 +101,12 @@ void Driver::Fire(std::string_view button) {
 }
 
 std::vector<Button*> Driver::ReachableButtons() {
-  std::vector<Button*> buttons = OfKind<Button>(ShownWidgets(scene()));
-  std::erase_if(buttons, [&](const Button* button) { return !Reachable(*button); });
+  const std::vector<Widget*> shown = ShownWidgets(scene());
+  std::vector<Button*> buttons = OfKind<Button>(shown);
+  std::erase_if(buttons, [&](const Button* button) {
+    return !button->interactable || !Rect{{}, engine().viewport()}.Contains(PixelOf(*button)) ||
+           WidgetAt(shown, button->rect().Center()) != button;
+  });
   return buttons;
 }
 
@@ -112,15 +119,10 @@ std::vector<std::string> Driver::TextsOnScreen() {
 }
 
 Button* Driver::FindReachable(std::string_view name) {
-  for (Button* button : OfKind<Button>(ShownWidgets(scene()))) {
-    if (AnswersTo(*button, name) && Reachable(*button)) return button;
+  for (Button* button : ReachableButtons()) {
+    if (AnswersTo(*button, name)) return button;
   }
   return nullptr;
-}
-
-bool Driver::Reachable(const Button& button) {
-  const Vec2 pixel = PixelOf(button);
-  return button.interactable && Rect{{}, engine().viewport()}.Contains(pixel) && WidgetAt(scene(), pixel) == &button;
 }
 
 Vec2 Driver::PixelOf(const Widget& widget) { return widget.rect().Center() * CanvasScale(scene()); }

@@ -20,12 +20,15 @@ using PlayValue = std::variant<float, bool, std::string>;
 /// Runs the actions of the first button that answers to the name, shown or not.
 void FireButton(const Scene& scene, std::string_view name);
 
+/// A button answers to each of its actions' names, with or without the class.
+bool AnswersTo(const Button& button, std::string_view name);
+
 /// Plays the real game without a window, through the same pointer path as a finger. Everything that can't be done
 /// throws `PlayError`.
 class Driver {
  public:
-  /// Starts the game at the main menu.
-  explicit Driver(const EngineDef& def);
+  /// Starts the game at the main menu. Without a host of the caller's, screenshots are drawn off screen.
+  explicit Driver(const EngineDef& def, Host* host = nullptr);
 
   Engine& engine() { return game_->engine(); }
   Scene& scene() { return engine().scene(); }
@@ -43,13 +46,15 @@ class Driver {
   /// Steps until `done` holds. False when it still does not after that much game time.
   bool WaitUntil(const std::function<bool()>& done, float gameSeconds);
 
-  /// A button answers to each of its actions' names, with or without the class.
   void Press(std::string_view button);
   bool CanPress(std::string_view button) { return FindReachable(button) != nullptr; }
   /// Runs a button's actions, shown or not.
   void Fire(std::string_view button);
   /// The buttons that a finger could press now.
   std::vector<Button*> ReachableButtons();
+  Button* FindReachable(std::string_view name);
+  /// Its middle, as of the last layout.
+  Vec2 PixelOf(const Widget& widget);
   std::vector<std::string> TextsOnScreen();
 
   /// An object's full name, or "tag:" and a tag.
@@ -61,19 +66,17 @@ class Driver {
   /// A colony field, "scene", or a count: "tag:Om", "name:Pumpkin", "text:Waiting for".
   PlayValue Read(std::string_view name);
   /// Draws a frame, and waits for it to be finished.
-  void Draw() { host_.Draw(engine()); }
+  void Draw() { offscreen_.Draw(engine()); }
   void Screenshot(const std::filesystem::path& file);
 
  private:
-  Button* FindReachable(std::string_view name);
-  bool Reachable(const Button& button);
-  Vec2 PixelOf(const Widget& widget);
   /// Moves the camera to the object, and gives a pixel at which a tap reaches it.
   Vec2 BringIntoView(Object& object);
 
   std::filesystem::path assets_;
   EngineDef def_;
-  Offscreen host_;
+  Offscreen offscreen_;
+  Host& host_;
   std::unique_ptr<Game> game_;
 };
 

@@ -59,7 +59,9 @@ void Fill(ColonyState& state, const std::vector<Vec2>& plots, int colonists) {
   }
 }
 
-void Enter(Driver& game, std::string_view button) {
+}  // namespace
+
+void EnterColony(Driver& game, std::string_view button) {
   game.Restart();
   game.Fire(button);
   if (!game.WaitUntil([&] { return game.engine().sceneIndex() == kColonyScene; }, 10)) {
@@ -67,13 +69,11 @@ void Enter(Driver& game, std::string_view button) {
   }
 }
 
-}  // namespace
-
 void StartFullColony(Driver& game, int colonists) {
-  Enter(game, "NewGame");
+  EnterColony(game, "NewGame");
   Fill(game.colony(), FreePlots(game.scene()), colonists);
   GameManager::instance->SavePlayer();
-  Enter(game, "LoadGame");
+  EnterColony(game, "LoadGame");
   game.Wait(kSettleSeconds);
 }
 

@@ -10,6 +10,9 @@ inline constexpr int kFullColonists = 120;
 inline constexpr int kFullDogs = 10;
 inline constexpr int kFullAttack = 30;
 
+/// Restarts the game, and goes into the colony by "NewGame" or "LoadGame".
+void EnterColony(Driver& game, std::string_view button);
+
 /// Starts the game anew on a colony with a building in every slot, every job on offer and ample stocks, and plays it
 /// until the morning's shift is under way.
 void StartFullColony(Driver& game, int colonists = kFullColonists);

@@ -87,11 +87,12 @@ std::vector<Widget*> AllWidgets(const Scene& scene) {
   return widgets;
 }
 
-Widget* WidgetAt(const Scene& scene, Vec2 pixel) {
-  const Vec2 point = ToCanvas(scene, pixel);
+Widget* WidgetAt(const Scene& scene, Vec2 pixel) { return WidgetAt(ShownWidgets(scene), ToCanvas(scene, pixel)); }
+
+Widget* WidgetAt(const std::vector<Widget*>& shown, Vec2 canvasPoint) {
   Widget* top = nullptr;
-  for (Widget* widget : ShownWidgets(scene)) {
-    if (widget->style.blocksTaps && widget->rect().Contains(point)) top = widget;
+  for (Widget* widget : shown) {
+    if (widget->style.blocksTaps && widget->rect().Contains(canvasPoint)) top = widget;
   }
   return top;
 }

@@ -19,6 +19,8 @@ std::vector<Widget*> AllWidgets(const Scene& scene);
 
 /// The topmost widget at that pixel that blocks taps, or null when a tap there reaches the world.
 Widget* WidgetAt(const Scene& scene, Vec2 pixel);
+/// The same among widgets that `ShownWidgets` has just given, without laying them out again.
+Widget* WidgetAt(const std::vector<Widget*>& shown, Vec2 canvasPoint);
 
 void DrawCanvases(const Scene& scene, Painter& painter);
 

@@ -1,0 +1,89 @@
+// The `dustwell` program itself, as a player starts it.
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "core/save_system.h"
+#include "platform/ui/canvases.h"
+#include "support/game_fixture.h"
+#include "system/virtual_screen.h"
+
+namespace dustwell {
+namespace {
+
+using testing::HasSubstr;
+
+/// The fixture's headless game is the program's twin: played in step with it, it knows where the buttons are.
+class RealGame : public GameTest {
+ protected:
+  std::vector<std::string> Command(const std::string& display) const {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dustwell");
+    return {"env", "-i", display, "HOME=" + home.path().string(), "SDL_AUDIODRIVER=none-such", program};
+  }
+
+  std::string Output() const { return ReadFile(log).value_or(""); }
+
+  /// Waits until the screen shows the button's face, just inside each of its edges, and gives its middle.
+  Vec2 AwaitButton(const VirtualScreen& screen, std::string_view name) {
+    const Button* button = game.FindReachable(name);
+    if (!button) throw PlayError("the twin has no button " + std::string(name));
+    const Vec2 middle = game.PixelOf(*button);
+    const Vec2 reach = (button->rect().size / 2 - Vec2{4, 4}) * CanvasScale(game.scene());
+    const auto face = [&](Vec2 side) { return screen.Shows(middle + side * reach, button->style.paint.fill); };
+    if (!Eventually([&] { return face({-1, 0}) && face({1, 0}) && (face({0, -1}) || face({0, 1})); })) {
+      throw PlayError(std::string(name) + " never appeared. The game said: " + Output());
+    }
+    return middle;
+  }
+
+  void Click(const VirtualScreen& screen, std::string_view button) {
+    screen.Click(AwaitButton(screen, button));
+    game.Press(button);
+  }
+
+  ColonyState Saved() const {
+    ColonyState colony;
+    colony.versiuneJocNoua = manager().state.versiuneJocNoua;
+    SaveSystem::LoadPlayer(DataFolder(home.path() / ".local/share/dustwell")).value().ApplyTo(colony);
+    return colony;
+  }
+
+  TempFolder home;
+  std::filesystem::path log = home.path() / "output";
+};
+
+TEST_F(RealGame, AMouseTakesItFromTheMenuToAPlacedHouseWithNoSoundDevice) {
+  const VirtualScreen screen(game.engine().viewport());
+  Process program(Command(screen.variable()), log);
+
+  Click(screen, "NewGame");
+  Play("until scene == 1 10");
+  Click(screen, "TutorialInceputulJocului");
+  const float woodAtFirst = Saved().Rlemn;
+
+  // The house appears at a random spot, and one that is taken builds nothing.
+  for (int attempt = 0; attempt < 20 && Saved().cladireNeterminata[1] == 0; ++attempt) {
+    Click(screen, "OpenConstructionMenu");
+    Click(screen, "CreazaCasa1");
+    screen.Click(AwaitButton(screen, "ConstruiesteCasa1"));
+    game.Press("AnuleazaConstructiaCasa1");  // The twin keeps its supplies for another try.
+    AwaitButton(screen, "OpenGameMenu");
+  }
+  EXPECT_EQ(Saved().cladireNeterminata[1], CodeOf(BuildingType::House1));
+  EXPECT_LT(Saved().Rlemn, woodAtFirst);
+
+  program.Signal(SIGTERM);
+  EXPECT_EQ(program.Wait(), 0);
+  EXPECT_THAT(Output(), HasSubstr("Playing without sound"));
+}
+
+TEST_F(RealGame, WithNoDisplayItSaysSoAndExits) {
+  Process program(Command("DISPLAY="), log);
+  ASSERT_TRUE(Eventually([&] { return !program.Running(); }));
+  EXPECT_EQ(program.Wait(), 1);
+  EXPECT_THAT(Output(), HasSubstr("dustwell: There is no display"));
+}
+
+}  // namespace
+}  // namespace dustwell

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <span>
+
+#include "playtest/driver.h"
+
+namespace dustwell {
+
+/// A share of a long run, in a game of its own, so that a fault can be repeated without all that came before it.
+struct Round {
+  Driver& game;  ///< Stands in the round's starting colony.
+  std::uint64_t seed;
+  int inputs;
+  std::ostream* trace;  ///< Where to say what each input is, or null.
+};
+
+struct RoundsDef {
+  std::string_view purpose;  ///< For the usage.
+  int inputsPerRound;
+  std::function<void(const Round&)> play;
+};
+
+/// The whole of a stress program: reads the command line, and plays rounds until the inputs are used up or one throws.
+/// Gives the exit status.
+int RunRounds(std::span<char*> commandLine, const RoundsDef& def);
+
+}  // namespace dustwell
