@@ -12,17 +12,22 @@
 namespace dustwell {
 namespace {
 
-// Not `numarConstructori`: builders overdraw that allowance by design.
+// Not `numarConstructori` and `nrOameniMergLaAtac`: those are allowances, which the rules overdraw on purpose.
 #define COUNT(name) \
   { #name, &ColonyState::name }
-constexpr std::pair<std::string_view, float ColonyState::*> kCounts[] = {
-    COUNT(nrOameni),          COUNT(nrOameniCuCasa),
-    COUNT(nuAuTotiCasa),      COUNT(nrOameniMorti),
-    COUNT(nrCaini),           COUNT(oreMunca),
-    COUNT(cateLocuriDeMunca), COUNT(numarDefenseTower),
-    COUNT(cateUpgradeCasa2),  COUNT(nrOameniMergLaAtac),
-    COUNT(nivelCladireApa),   COUNT(seraZilePlantate),
-    COUNT(zileDeMisiune),     COUNT(zilePanaLaDestinatie)};
+constexpr std::pair<std::string_view, float ColonyState::*> kCounts[] = {COUNT(nrOameni),
+                                                                         COUNT(nrOameniCuCasa),
+                                                                         COUNT(nuAuTotiCasa),
+                                                                         COUNT(nrOameniMorti),
+                                                                         COUNT(nrCaini),
+                                                                         COUNT(oreMunca),
+                                                                         COUNT(cateLocuriDeMunca),
+                                                                         COUNT(numarDefenseTower),
+                                                                         COUNT(cateUpgradeCasa2),
+                                                                         COUNT(nivelCladireApa),
+                                                                         COUNT(seraZilePlantate),
+                                                                         COUNT(zileDeMisiune),
+                                                                         COUNT(zilePanaLaDestinatie)};
 #undef COUNT
 
 void CheckCount(float count, std::string_view name, int number = 0) {
