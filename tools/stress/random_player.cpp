@@ -179,6 +179,7 @@ void RandomPlayer::Resize() { game_.engine().Resize(random_.Pick(kScreens)); }
 void RandomPlayer::WaitBriefly() { game_.Steps(random_.Between(1, kStepsPerSecond)); }
 
 void RandomPlayer::WaitLong() {
+  if (!OneIn(4)) LeaveWindows();
   if (game_.CanPress("VitezaX5")) game_.Press("VitezaX5");
   game_.Steps(random_.Between(1, 60) * kStepsPerSecond);
 }

@@ -1,5 +1,7 @@
 #include "stress/starting_colonies.h"
 
+#include <algorithm>
+
 #include "core/building_slots.h"
 #include "core/destinations.h"
 #include "core/game_manager.h"
@@ -51,7 +53,8 @@ void SettleVillage(ColonyState& state, Random& random) {
 }
 
 void SendTeam(ColonyState& state, Random& random) {
-  const Destination& destination = random.Pick(kDestinations.items);
+  // The last one more often than the rest, since the ending lies behind it.
+  const Destination& destination = kDestinations[std::min(random.Between(1, kDestinationCount + 3), kDestinationCount)];
   for (int number = 1; number <= destination.number; ++number) {
     state.misiuneAflata[number] = true;
     state.misiuneCompleta[number] = number < destination.number;
@@ -59,8 +62,10 @@ void SendTeam(ColonyState& state, Random& random) {
   state.suntExploratoriLookoutPost = state.suntPlecatiInMisiune = true;
   state.destinatieMisiune = destination.name;
   state.zileDeMisiune = destination.oneWayDays;
-  state.zilePanaLaDestinatie = random.Whole(1, 2);
-  state.nrZileResurseNecesareMisiune = random.Whole(1, 2 * static_cast<int>(destination.oneWayDays));
+  state.zilePanaLaDestinatie = random.Whole(0, 2);
+  state.suntEvenimenteMisiune = state.zilePanaLaDestinatie == 0;
+  state.nrEveniment = state.suntEvenimenteMisiune ? static_cast<float>(destination.arrivalEvent) : 0;
+  state.nrZileResurseNecesareMisiune = random.Whole(2, 2 * static_cast<int>(destination.oneWayDays));
 }
 
 /// Brings what has been written into the colony onto the map, now and then under attack.
