@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/save_system.h"
 #include "shell/scene_numbers.h"
+#include "stress/invariants.h"
 #include "stress/random_player.h"
 #include "stress/rounds.h"
 #include "stress/save_mutator.h"
@@ -12,7 +13,7 @@ namespace dustwell {
 namespace {
 
 /// A scene costs far more than the reader does, so only one input in this many is taken on to a load.
-constexpr int kInputsPerLoad = 100;
+constexpr int kInputsPerLoad = 200;
 constexpr int kTapsPerVisit = 6;
 
 bool Playable(const std::string& bytes) {
@@ -40,6 +41,8 @@ void HurryThroughADay(Driver& game, RandomPlayer& player) {
     if (GameManager::instance) game.colony().inumaraSecunde = second;
     game.Steps(2);
   }
+  player.LeaveWindows();
+  if (GameManager::instance) CheckSave(PlayerData(game.colony()).Encode());
 }
 
 void Fuzz(const Round& round) {
