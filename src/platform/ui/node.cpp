@@ -98,6 +98,11 @@ Node& Node::Does(Action action) {
   return With<Button>([added = std::move(action)](Button& button) { button.actions.push_back(added); });
 }
 
+Node& Node::DoesAll(const std::vector<Action>& actions) {
+  for (const Action& action : actions) Does(action);
+  return *this;
+}
+
 Node Stack(Nodes children) { return Holding(Node::Of<Widget>(), std::move(children)); }
 Node Row(Nodes children) { return Holding(Stack().Flows(Flow::Row).AlignItems(Align::Center), std::move(children)); }
 Node Column(Nodes children) { return Holding(Stack().Flows(Flow::Column), std::move(children)); }

@@ -85,6 +85,7 @@ class Node {
 
   // Buttons.
   Node& Does(Action action);
+  Node& DoesAll(const std::vector<Action>& actions);
   Node& Does(std::string_view name, std::function<void()> run) { return Does({std::string(name), std::move(run)}); }
 
  private:

@@ -12,7 +12,6 @@ namespace {
 using Menu = CanvasMeniuCladire;
 
 constexpr float kPanelWidth = 364;
-constexpr float kStocksBarHeight = 40;
 constexpr float kButtonWidth = 112;
 
 /// One service: an icon, a heading over a detail, and what can be done. It is as high with a button as without, so
@@ -150,7 +149,7 @@ Node BuildingSidePanel(Menu& menu, const ColonyState& colony) {
                       Burial(menu, colony), NobodyToBury(menu), Condition(menu, colony), CoolingSystem(menu, colony),
                       Upgrade(menu, colony), Recycling(menu)});
   panel.Gap(5).Pad(10).Width(kPanelWidth).Anchor(kTopRight);
-  return Undimmed(Column({Stack().Height(kStocksBarHeight), Stack({panel}).Grow()})).Pad(4, 0);
+  return UnderStocks(Stack({panel}).Pad(4, 1));
 }
 
 }  // namespace dustwell

@@ -144,14 +144,11 @@ Node Dialog(float width, Node title, Node closeButton, Nodes content) {
   return Panel(std::move(content)).MaxWidth(width).Anchor(kCenter);
 }
 
+Node UnderStocks(Node content) { return Column({Stack().Height(kStocksBarHeight), content.Grow()}).BlocksTaps(); }
+
 Node Scrim() { return Stack().Pad(6).Fill(kScrim).BlocksTaps(); }
 Node Modal(Node window) { return Scrim().Add(std::move(window)); }
-
-Node ModalUnderStocks(Node window) {
-  constexpr float kStocksBarHeight = 39;
-  return Column({Stack().Height(kStocksBarHeight), Modal(std::move(window)).Grow()}).BlocksTaps();
-}
-
+Node ModalUnderStocks(Node window) { return UnderStocks(Modal(std::move(window))); }
 Node Undimmed(Node window) { return Modal(std::move(window)).Fill(kTransparent); }
 
 }  // namespace dustwell

@@ -24,6 +24,8 @@ inline constexpr Color kSand = Color::Hex(0xe8c88a);
 /// The least side of anything that can be tapped.
 inline constexpr float kTapSize = 44;
 inline constexpr float kGap = 8;
+/// How far down the screen the stocks bar reaches.
+inline constexpr float kStocksBarHeight = 39;
 
 /// Which canvas lies on which.
 enum class CanvasOrder { Hud, Help, Menus, Dialogs, System, Notices };
@@ -82,6 +84,8 @@ Node Panel(Nodes content);
 Node Well(Nodes content);
 /// A panel under a title and its way out, centred, and as wide as `width` where the screen allows.
 Node Dialog(float width, Node title, Node closeButton, Nodes content);
+/// Takes the screen below the stocks bar, and blocks every tap on the bar too.
+Node UnderStocks(Node content);
 /// Dims the whole screen and blocks every tap on it.
 Node Scrim();
 /// A window on a scrim.

@@ -6,7 +6,6 @@
 #include "scenes/colony/site_look.h"
 #include "scenes/construction/menu_window.h"
 #include "scenes/construction/resources_panel.h"
-#include "scenes/construction/window_parts.h"
 
 namespace dustwell {
 namespace {
@@ -58,7 +57,8 @@ void AddConstruction(ColonyScene& colony) {
       AddPlacementScreen(colony, {colony.mainButtons, colony.sideButtons, resourcesButton});
   const std::vector<Action> open = AddMenuWindow(colony, menu, placements);
   AddResourcesPanel(colony, menu, open);
-  Doing(HudButton("build", "build.title", Tone::Primary), open)
+  HudButton("build", "build.title", Tone::Primary)
+      .DoesAll(open)
       .Bind(colony.BTNconstructii)
       .BuildIn(*colony.mainButtons);
 }

@@ -1,7 +1,7 @@
 #include "scenes/construction/menu_window.h"
 
+#include "scenes/common/theme.h"
 #include "scenes/construction/building_card.h"
-#include "scenes/construction/window_parts.h"
 
 namespace dustwell {
 namespace {
@@ -71,9 +71,8 @@ Node Page(Category category, Menu& menu, const ColonyState& state, const Placeme
   for (const Buildable& item : Buildables()) {
     if (item.category != category) continue;
     const std::size_t index = IndexOf(item.type);
-    const Node card =
-        Tile({BuildingSummary(item.type, state)}).MinSize(0, kCardHeight).Bind(menu.buildingButtons[index]);
-    page.Add(Dismissing(Doing(card, placements[index]).Does(Call<&Menu::InchideFereastraMeniuCladiriBTN>(menu))));
+    Node card = Tile({BuildingSummary(item.type, state)}).MinSize(0, kCardHeight).Bind(menu.buildingButtons[index]);
+    page.Add(Dismissing(card.DoesAll(placements[index]).Does(Call<&Menu::InchideFereastraMeniuCladiriBTN>(menu))));
   }
   if (category == Category::Production) {
     page.Add(Note("barn", {Heading("building.barn"), Caption("build.about.barn")}).Bind(menu.barnButton));
@@ -99,7 +98,7 @@ std::vector<Action> AddMenuWindow(ColonyScene& colony, Menu& menu, const Placeme
                                     .Does(Call<&Menu::InchideFereastraMeniuCladiriBTN>(menu))
                                     .Does(Call<&GameManager::InchideMeniu>(manager)));
   const Node header = Row({Title("build.title").OneLine(), tabs}).Gap(12);
-  Widget& window = UnderStocks(Dialog(700, header, close, {pages})).Hidden().BuildIn(canvas);
+  Widget& window = ModalUnderStocks(Dialog(700, header, close, {pages}).Anchor(kTop)).Hidden().BuildIn(canvas);
 
   colony.buildButtons = menu.buildingButtons;
   colony.BTNhambar = menu.barnButton;

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "building_menu/menu_openers.h"
+#include "scenes/common/theme.h"
 #include "scenes/construction/building_card.h"
-#include "scenes/construction/window_parts.h"
 
 namespace dustwell {
 namespace {
@@ -32,8 +32,8 @@ void AddResourcesPanel(ColonyScene& colony, MeniuPrinAfiseazaBtn& menu, const st
     entries.Add(Well({CardFace(Picture(IconOf(resource)).Size(34), lines)}).Pad(kGap, 3));
   }
   const Node close = IconButton("close").Does(Call<&MeniuPrinAfiseazaBtn::AscudeMeniuriResurse>(menu));
-  const Node build = Doing(TextButton("build.title", Tone::Primary, "build"), openConstruction);
-  UnderStocks(Dialog(560, Title("resources.title"), close, {entries, build}))
+  const Node build = TextButton("build.title", Tone::Primary, "build").DoesAll(openConstruction);
+  ModalUnderStocks(Dialog(560, Title("resources.title"), close, {entries, build}).Anchor(kTop))
       .Hidden()
       .Bind(menu.meniuResurse)
       .BuildIn(NewCanvas(colony.scene, "ResourcesPanel", CanvasOrder::Menus));
