@@ -51,12 +51,13 @@ void AddConstruction(ColonyScene& colony) {
   Object& host = colony.scene.Create("ConstructionMenuRules");
   host.Add<FirstStepsHelp>(colony.manager, colony.gatherHelp);
   auto& menu = host.Add<MeniuPrinAfiseazaBtn>(colony.manager);
+  auto& lock = host.Add<OpresteClickAltele>(colony.manager.state);
 
-  const Switchable resourcesButton = AddResourcesButton(colony, menu);
+  const Switchable resourcesButton = AddResourcesButton(colony, menu, lock);
   const PlacementActions placements =
       AddPlacementScreen(colony, {colony.mainButtons, colony.sideButtons, resourcesButton});
   const std::vector<Action> open = AddMenuWindow(colony, menu, placements);
-  AddResourcesPanel(colony, menu, open);
+  AddResourcesPanel(colony, menu, lock, open);
   HudButton("build", "build.title", Tone::Primary)
       .DoesAll(open)
       .Bind(colony.BTNconstructii)
