@@ -1,6 +1,7 @@
 #include "building_menu/house_upgrades.h"
 
 #include "core/building_slots.h"
+#include "platform/scene/scene.h"
 
 namespace dustwell {
 
@@ -12,6 +13,7 @@ void UpgradeCladiri::Update(float /*dt*/) {
   } else {
     state.upgrade = false;
   }
+  MarkPlots();
 }
 
 void UpgradeCladiri::Serve(int slot) {
@@ -24,6 +26,16 @@ void UpgradeCladiri::Serve(int slot) {
   state.pozitieConstructie = position;
   manager_.CreateSite(BuildingType::House2, *site, position);
   state.UpgradeCladire[slot] = 0;
+}
+
+void UpgradeCladiri::MarkPlots() {
+  const ColonyState& state = manager_.state;
+  for (int slot = 1; slot <= kBuildingSlots; ++slot) {
+    const bool waiting = state.UpgradeCladire[slot] == kUpgradeOrder;
+    Ref<Object>& plot = plots_[slot];
+    if (waiting && !plot) plot = &scene().Instantiate(reservedPlot, state.LocatieCladire[slot]);
+    if (!waiting && plot) plot->Destroy();
+  }
 }
 
 }  // namespace dustwell

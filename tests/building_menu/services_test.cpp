@@ -108,17 +108,19 @@ TEST_F(BuildingMenuTest, UpgradeTestsTheStocksAgainThenLeavesASiteWhereTheHouseS
   EXPECT_FALSE(state().upgrade || state().esteDeschisMeniu);
 }
 
-TEST_F(BuildingMenuTest, AnUpgradeOrderWaitsForRoomEvenThroughALoad) {
+TEST_F(BuildingMenuTest, AnUpgradeOrderWaitsForRoomAndHoldsItsGroundEvenThroughALoad) {
   ColonyWith({House1}, [](ColonyState& colony) { std::ranges::fill(colony.cladireNeterminata, CodeOf(Canteen)); });
   Open(House1, 1);
   Play("press UpgradeCladire\nsave");
   Reload();
   Play("steps 5\nexpect UpgradeCladire1 == 12");
 
-  state().inConstructie = true;
+  game.Fire("CreazaCimitir");
+  game.Drag(game.FindObject("tag:build"), PlaceOf(1));
+  Play("expect mergeConstruit == false");
   Play("set cladireNeterminata4 0\nsteps 5\nexpect UpgradeCladire1 == 12");
-  state().inConstructie = false;
-  Play("steps 1\nexpect UpgradeCladire1 == 0\nexpect cladireNeterminata4 == 12");
+  Play("press AnuleazaConstructiaCasa1\nexpect UpgradeCladire1 == 0\nexpect cladireNeterminata4 == 12");
+  Play("expect name:ReservedPlot(Clone) == 0");
   EXPECT_EQ(state().LocatiecladireNeterminata[4], PlaceOf(1));
 }
 

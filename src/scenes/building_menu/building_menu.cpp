@@ -4,6 +4,7 @@
 #include "building_menu/house_upgrades.h"
 #include "building_menu/menu_openers.h"
 #include "building_menu/repair_marker.h"
+#include "core/tags.h"
 #include "scenes/building_menu/side_panel.h"
 #include "scenes/colony/buildings.h"
 #include "scenes/colony/layers.h"
@@ -52,6 +53,11 @@ Template::Part DemolitionPart(BuildingType type, float workTime, ColonyState& st
   };
 }
 
+/// Looks like a fresh site and is in the way like one, but draws no builders.
+void MakeReservedPlot(Object& plot) {
+  MakeStructure(plot, "buildings/site_1", tags::kBuilt, FootprintOf(BuildingType::House2), 0, layers::kStructure);
+}
+
 }  // namespace
 
 void AddBuildingMenu(ColonyScene& colony) {
@@ -70,7 +76,7 @@ void AddBuildingMenu(ColonyScene& colony) {
       menu.DemolitionTemplate(panel.type).Add(DemolitionPart(panel.type, colony.values.demolitionTime, manager.state));
     }
   }
-  colony.scene.Create("HouseUpgrades").Add<UpgradeCladiri>(manager);
+  colony.scene.Create("HouseUpgrades").Add<UpgradeCladiri>(manager).reservedPlot.Add(MakeReservedPlot);
 }
 
 }  // namespace dustwell
