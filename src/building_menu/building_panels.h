@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "building_menu/demolition_rules.h"
 #include "core/building_types.h"
 #include "core/sounds.h"
 
@@ -40,13 +41,12 @@ struct BuildingPanel {
   Sound sound;  ///< Plays as it opens.
   bool showsStock = false;
   Cooling cooling = Cooling::None;
-  Cost fullRepair;                     ///< At condition 0. Empty for a building whose condition doesn't matter.
-  bool marksWear = false;              ///< A marker on the map asks for the repair.
-  std::string_view demolition;         ///< The name of the site that recycling leaves; "" when it can't be recycled.
-  bool recyclingKeepsCooling = false;  ///< The slot's cooling state outlasts the building.
+  Cost fullRepair;         ///< At condition 0. Empty for a building whose condition doesn't matter.
+  bool marksWear = false;  ///< A marker on the map asks for the repair.
+  const DemolitionRules* demolition = nullptr;  ///< Null for a building that can't be recycled.
 
   constexpr bool repairable() const { return !fullRepair.empty(); }
-  constexpr bool recyclable() const { return !demolition.empty(); }
+  constexpr bool recyclable() const { return demolition != nullptr; }
 };
 
 std::span<const BuildingPanel> BuildingPanels();

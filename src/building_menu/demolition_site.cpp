@@ -6,7 +6,6 @@
 namespace dustwell {
 namespace {
 
-constexpr float kTickSeconds = 3;
 constexpr float kBuildersAfterDemolition = 2;
 
 }  // namespace
@@ -14,7 +13,7 @@ constexpr float kBuildersAfterDemolition = 2;
 void DemolitionSite::Update(float dt) {
   cronometru_ -= dt;
   if (cronometru_ > 0) return;
-  if (progress_.working() || ticksWhenDeserted_) cronometru_ = kTickSeconds;
+  if (progress_.working() || rules_.ticksWhenDeserted) cronometru_ = SiteProgress::kTickSeconds;
 
   // A tick does one frame's work, however long it is since the last.
   if (progress_.working() && !colony_.eNoapte) progress_.Advance(dt);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/building_types.h"
+#include "building_menu/demolition_rules.h"
+#include "core/colony_state.h"
 #include "core/site_progress.h"
 
 namespace dustwell {
@@ -9,8 +10,8 @@ namespace dustwell {
 /// It is not saved.
 class DemolitionSite final : public Component {
  public:
-  DemolitionSite(BuildingType demolished, SiteProgress& progress, ColonyState& colony)
-      : ticksWhenDeserted_(InfoOf(demolished).beds > 0), progress_(progress), colony_(colony) {}
+  DemolitionSite(const DemolitionRules& rules, SiteProgress& progress, ColonyState& colony)
+      : rules_(rules), progress_(progress), colony_(colony) {}
 
   void Update(float dt) override;
   void OnTriggerEnter(Collider& other) override;
@@ -18,8 +19,7 @@ class DemolitionSite final : public Component {
   void OnTriggerExit(Collider& other) override;
 
  private:
-  /// At a house a newcomer waits for the next tick; anywhere else the tick waits for the newcomer.
-  bool ticksWhenDeserted_;
+  const DemolitionRules& rules_;
   SiteProgress& progress_;
   ColonyState& colony_;
   float cronometru_ = 0;  ///< Seconds to the next tick.

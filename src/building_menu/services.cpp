@@ -119,12 +119,12 @@ void CanvasMeniuCladire::RecicleazaCladire() {
 void CanvasMeniuCladire::Recycle(const OpenBuilding& building) {
   const auto& [panel, slot] = building;
   Dismantle(building);
-  scene().Instantiate(DemolitionTemplate(panel.type), state_.LocatieCladire[slot], panel.demolition);
+  scene().Instantiate(DemolitionTemplate(panel.type), state_.LocatieCladire[slot], panel.demolition->name);
   Receive(state_, kRecyclingRefund);
 
   const bool keepsPosition = upgrade_ && InfoOf(panel.type).beds > 0;
   if (!keepsPosition) state_.LocatieCladire[slot] = {};
-  if (!panel.recyclingKeepsCooling) state_.SistemRacireCladire[slot] = kNoCooling;
+  if (!panel.demolition->keepsCooling) state_.SistemRacireCladire[slot] = kNoCooling;
 }
 
 void CanvasMeniuCladire::Dismantle(const OpenBuilding& building) {

@@ -8,7 +8,6 @@
 namespace dustwell {
 namespace {
 
-constexpr float kTickSeconds = 3;
 constexpr float kEndOfWorkSecond = 560;
 
 void FillBuildingSlot(ColonyState& state, int slot, const SiteRules& rules, Vec2 position) {
@@ -54,7 +53,7 @@ void ConstructionSite::Update(float dt) {
   cronometru_ -= dt;
   if (cronometru_ <= 0) {
     Tick(dt);
-    cronometru_ = kTickSeconds;
+    cronometru_ = SiteProgress::kTickSeconds;
   }
   if (WorkIsDone()) Complete();
 }

@@ -11,6 +11,9 @@ namespace dustwell {
 /// when work is done.
 class SiteProgress final : public Component {
  public:
+  /// Game seconds from one piece of work to the next.
+  static constexpr float kTickSeconds = 3;
+
   using Stages = std::array<Sprite, 3>;  ///< Early, middle and late.
 
   struct Display {

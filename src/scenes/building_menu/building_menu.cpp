@@ -43,13 +43,13 @@ Template::Part BuildingPart(const BuildingPanel& panel, GameManager& manager, Ca
   };
 }
 
-Template::Part DemolitionPart(BuildingType type, float workTime, ColonyState& state) {
-  return [type, workTime, &state](Object& site) {
+Template::Part DemolitionPart(const BuildingPanel& panel, float workTime, ColonyState& state) {
+  return [&panel, workTime, &state](Object& site) {
     SiteProgress& progress =
-        MakeSite(site, {.type = type,
+        MakeSite(site, {.type = panel.type,
                         .stages = {"buildings/demolition_1", "buildings/demolition_2", "buildings/demolition_3"},
                         .workTime = workTime});
-    progress.object().Add<DemolitionSite>(type, progress, state);
+    progress.object().Add<DemolitionSite>(*panel.demolition, progress, state);
   };
 }
 
@@ -73,7 +73,7 @@ void AddBuildingMenu(ColonyScene& colony) {
   for (const BuildingPanel& panel : BuildingPanels()) {
     manager.BuildingTemplate(panel.type).Add(BuildingPart(panel, manager, menu));
     if (panel.recyclable()) {
-      menu.DemolitionTemplate(panel.type).Add(DemolitionPart(panel.type, colony.values.demolitionTime, manager.state));
+      menu.DemolitionTemplate(panel.type).Add(DemolitionPart(panel, colony.values.demolitionTime, manager.state));
     }
   }
   colony.scene.Create("HouseUpgrades").Add<UpgradeCladiri>(manager).reservedPlot.Add(MakeReservedPlot);
