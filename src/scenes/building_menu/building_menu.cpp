@@ -15,15 +15,15 @@
 namespace dustwell {
 namespace {
 
-/// Takes a row of head-up buttons out of sight while the menu is open, as they can't be pressed then.
+/// Takes a group of head-up buttons out of sight while the menu is open, as they can't be pressed then.
 class FadedUnderMenu final : public Component {
  public:
-  FadedUnderMenu(Widget& row, const Canvas& menu) : row_(row), menu_(menu) {}
+  FadedUnderMenu(Widget& group, const Canvas& menu) : group_(group), menu_(menu) {}
 
-  void Render() override { row_.style.opacity = menu_.enabled() ? 0 : 1; }
+  void Render() override { group_.style.opacity = menu_.enabled() ? 0 : 1; }
 
  private:
-  Widget& row_;
+  Widget& group_;
   const Canvas& menu_;
 };
 
@@ -68,7 +68,9 @@ void AddBuildingMenu(ColonyScene& colony) {
   auto& menu = canvas.object().Add<CanvasMeniuCladire>(manager, canvas);
   menu.widgets.showTowerRanges = colony.showTowerRanges;
   BuildingSidePanel(menu, manager.state).BuildIn(canvas);
-  for (Widget* row : {colony.mainButtons, colony.sideButtons}) row->object().Add<FadedUnderMenu>(*row, canvas);
+  for (Widget* group : {colony.mainButtons, colony.sideButtons, colony.helpCards}) {
+    group->object().Add<FadedUnderMenu>(*group, canvas);
+  }
 
   for (const BuildingPanel& panel : BuildingPanels()) {
     manager.BuildingTemplate(panel.type).Add(BuildingPart(panel, manager, menu));

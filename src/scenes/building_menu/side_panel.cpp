@@ -1,8 +1,8 @@
 #include "scenes/building_menu/side_panel.h"
 
-#include "core/building_slots.h"
 #include "platform/base/numbers.h"
 #include "scenes/building_menu/introduction.h"
+#include "scenes/common/live_nodes.h"
 #include "scenes/common/price_tag.h"
 #include "scenes/common/theme.h"
 
@@ -70,7 +70,7 @@ Node Condition(Menu& menu, const ColonyState& colony) {
   const Node repair =
       ServiceButton(Heading("building_menu.repair")).Does(Call<&Menu::ReparaCladirea>(menu)).Bind(view.deReparat);
   return Section("condition", heading, detail, {repair})
-      .Add(Bar(kFullCondition, palette::kGood).Height(7).Bind(view.sliderViata))
+      .Add(ConditionBar().Height(7).Bind(view.sliderViata))
       .Bind(view.section);
 }
 

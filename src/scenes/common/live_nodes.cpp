@@ -1,5 +1,6 @@
 #include "scenes/common/live_nodes.h"
 
+#include "core/building_slots.h"
 #include "platform/base/numbers.h"
 #include "scenes/common/theme.h"
 
@@ -20,6 +21,20 @@ class FigureFollower final : public Component {
   std::optional<float> written_;
 };
 
+class WearColor final : public Component {
+ public:
+  explicit WearColor(Slider& bar) : bar_(bar) {}
+
+  void Render() override {
+    constexpr float kWorn = 80;
+    constexpr float kRundown = 40;
+    bar_.fillColor = bar_.value < kRundown ? palette::kBad : bar_.value < kWorn ? palette::kAccent : palette::kGood;
+  }
+
+ private:
+  Slider& bar_;
+};
+
 class FallbackSwitch final : public Component {
  public:
   FallbackSwitch(const Widget& primary, Widget& fallback) : primary_(primary), fallback_(fallback) {}
@@ -35,6 +50,10 @@ class FallbackSwitch final : public Component {
 
 Node LiveNumber(const float& value) {
   return Number().With<Label>([&value](Label& label) { label.object().Add<FigureFollower>(label, value); });
+}
+
+Node ConditionBar() {
+  return Bar(kFullCondition, palette::kGood).With<Slider>([](Slider& bar) { bar.object().Add<WearColor>(bar); });
 }
 
 Node Either(Node primary, Node fallback) {

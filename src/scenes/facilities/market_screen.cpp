@@ -7,6 +7,7 @@
 #include "scenes/colony/buildings.h"
 #include "scenes/colony/layers.h"
 #include "scenes/common/animations.h"
+#include "scenes/common/live_nodes.h"
 #include "scenes/common/price_tag.h"
 #include "scenes/facilities/facility_screen.h"
 #include "scenes/facilities/resource_picker.h"
@@ -57,7 +58,7 @@ Node OrderLine(MARKETmeniu& menu, GameManager& manager) {
 Node Condition(MARKETmeniu& menu, const ColonyState& colony) {
   MarketWidgets& view = menu.widgets;
   const Node gauge = Column({Row({Heading("building_menu.condition").Grow(), Number().Bind(view.conditionFigure)}),
-                             Bar(kFullCondition, palette::kGood).Bind(view.viataCladSlider)})
+                             ConditionBar().Bind(view.viataCladSlider)})
                          .Gap(3)
                          .Grow();
   const Node repair = ButtonOf({Heading("building_menu.repair").OneLine(),
