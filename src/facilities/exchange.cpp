@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/numbers.h"
+#include "shell/i18n.h"
 
 namespace dustwell {
 namespace {
@@ -17,87 +18,76 @@ float EnergieResurse::Order::BoughtAmount() const {
   return good ? numarResurseVandute * good->perEnergy : 0;
 }
 
-void EnergieResurse::Update(float dt) {
-  timpCronometru_ += dt;
-  if (timpCronometru_ < kRefreshSeconds) return;
-  ShowButtons();
-  timpCronometru_ = 0;
-}
-
-void EnergieResurse::Open() {
-  manager_.DeschideMeniu();
-  canvasMeniuCladireMARKET->SetEnabled(true);
-  SetEnabled(true);
-  ShowButtons();
-}
-
-void EnergieResurse::InchideMeniul() {
-  manager_.state.esteDeschisMeniu = false;
-  canvasMeniuCladireMARKET->SetEnabled(false);
-  SetEnabled(false);
+Sprite EnergieResurse::Order::Picture() const {
+  if (colonists) return "icons/colonists";
+  return good ? IconOf(good->resource) : Sprite();
 }
 
 void EnergieResurse::btnCumpara() {
-  meniuMarketResurse.Show();
-  Reset();
+  widgets.meniuMarketResurse.Show();
+  order_ = {};
+  Refresh();
 }
 
-void EnergieResurse::Choose(const TradeGood& good, Sprite picture) {
+void EnergieResurse::Choose(const TradeGood& good) {
   order_.good = &good;
   order_.colonists = false;
-  imgResurseCumparate->sprite = std::move(picture);
-  ShowAmounts();
+  Refresh();
 }
 
-void EnergieResurse::ChooseColonists(Sprite picture) {
+void EnergieResurse::btnOameni() {
   order_.good = nullptr;
   order_.colonists = true;
-  imgResurseCumparate->sprite = std::move(picture);
-  ShowAmounts();
+  Refresh();
 }
 
 void EnergieResurse::PlusResursa() {
-  order_.numarResurseVandute = RaisedOffer(order_.numarResurseVandute, manager_.state.Rcurent);
-  ShowAmounts();
+  order_.numarResurseVandute = RaisedOffer(order_.numarResurseVandute, state_.Rcurent);
+  Refresh();
 }
 
 void EnergieResurse::MinusResursa() {
   order_.numarResurseVandute = LoweredOffer(order_.numarResurseVandute);
-  ShowAmounts();
+  Refresh();
 }
 
 void EnergieResurse::PlaseazaComanda() {
-  ColonyState& state = manager_.state;
-  const float amount = order_.BoughtAmount();
-  const Cost offer{{Resource::Energy, order_.numarResurseVandute}};
-  // The order outlives the window, so the energy may have been spent since it was offered.
-  if (amount == 0 || !CanAfford(state, offer, Threshold::AboveCostLessOne)) return;
+  if (!OrderIsSound()) return;
 
   if (order_.colonists) {
-    manager_.AddColonists(HeadCount(amount), kNewcomersPoint);
+    manager_.AddColonists(HeadCount(order_.BoughtAmount()), kNewcomersPoint);
     manager_.Post(Message::Newcomers);
   } else {
-    Stock(state, order_.good->resource) += amount;
+    Stock(state_, order_.good->resource) += order_.BoughtAmount();
   }
-  Pay(state, offer);
-  Reset();
-}
-
-void EnergieResurse::Reset() {
+  Pay(state_, order_.Price());
   order_ = {};
-  imgResurseCumparate->sprite.clear();
-  ShowAmounts();
+  Refresh();
 }
 
-void EnergieResurse::ShowAmounts() {
-  txtResurseVandute->text = FormatF0(order_.numarResurseVandute);
-  txtResurseCumparate->text = FormatF0(order_.BoughtAmount());
+void EnergieResurse::Update(float dt) {
+  timpCronometru_ += dt;
+  if (timpCronometru_ >= kRefreshSeconds) Refresh();
 }
 
-void EnergieResurse::ShowButtons() {
-  const bool hasEnergy = manager_.state.Rcurent > 0;
-  btnPlaseazaComanda.SetActive(hasEnergy);
-  BTN_spreCurent.SetActive(!hasEnergy);
+std::string_view EnergieResurse::AdviceKey() const {
+  if (!HasEnergy() || !CanPay()) return "exchange.advice.energy";
+  if (order_.colonists) return "exchange.advice.colonists";
+  if (!order_.good) return "exchange.advice.choose";
+  return OrderIsSound() ? "exchange.advice.delivery" : "trade.advice.amount";
+}
+
+void EnergieResurse::Refresh() {
+  widgets.imgResurseCumparate->sprite = order_.Picture();
+  widgets.txtResurseCumparate->text = FormatF0(order_.BoughtAmount());
+  widgets.txtResurseVandute->text = FormatF0(order_.numarResurseVandute);
+  widgets.energy->text = FormatF0(state_.Rcurent);
+
+  I18n::Write(*widgets.advice, AdviceKey());
+  widgets.btnPlaseazaComanda->SetActive(HasEnergy());
+  widgets.BTN_spreCurent.SetActive(!HasEnergy());
+  ShowAvailable(*widgets.btnPlaseazaComanda, OrderIsSound());
+  timpCronometru_ = 0;
 }
 
 }  // namespace dustwell

@@ -1,38 +1,34 @@
 #pragma once
 
-#include "core/game_manager.h"
+#include "facilities/facility_menu.h"
 #include "facilities/trade_goods.h"
-#include "platform/ui/widgets.h"
+#include "facilities/trade_widgets.h"
 
 namespace dustwell {
 
-/// The energy exchange: energy turned into goods or colonists, at once and at fixed rates.
-class EnergieResurse final : public Component {
+inline constexpr float kEnergyPerColonist = 25;
+
+struct ExchangeWidgets : TradeWidgets {
+  Label* energy = nullptr;  ///< How much there is to offer.
+};
+
+/// The energy exchange: energy turned into goods or colonists, at once and at fixed rates. An unfinished order is
+/// kept while it is closed.
+class EnergieResurse final : public FacilityMenu {
  public:
-  static constexpr float kEnergyPerColonist = 25;
+  using FacilityMenu::FacilityMenu;
 
-  Canvas* canvasMeniuCladireMARKET = nullptr;  ///< The exchange's own canvas.
-  Switchable meniuMarketResurse;               ///< The picker of what to buy.
-  Image* imgResurseCumparate = nullptr;        ///< What is bought.
-  Label* txtResurseCumparate = nullptr;        ///< How much of it.
-  Label* txtResurseVandute = nullptr;          ///< The energy offered.
-  Switchable btnPlaseazaComanda;               ///< Order button.
-  Switchable BTN_spreCurent;                   ///< Go-to-energy button, in its place while there is none.
-
-  explicit EnergieResurse(GameManager& manager) : manager_(manager) {}
-
-  void Update(float dt) override;
-
-  /// Takes the menu lock and shows the exchange, with the order as it was left.
-  void Open();
-  void InchideMeniul();  ///< Closes it.
+  ExchangeWidgets widgets;
 
   void btnCumpara();  ///< Starts a new order, with the picker.
-  void Choose(const TradeGood& good, Sprite picture);
-  void ChooseColonists(Sprite picture);
-  void PlusResursa();      ///< Raises the offer.
-  void MinusResursa();     ///< Lowers it.
-  void PlaseazaComanda();  ///< Carries out the order.
+  void Choose(const TradeGood& good);
+  void btnOameni();                  ///< Chooses colonists.
+  void PlusResursa();                ///< Raises the offer.
+  void MinusResursa();               ///< Lowers it.
+  void PlaseazaComanda();            ///< Carries out the order.
+  void InchideMeniul() { Close(); }  ///< Closes the exchange.
+
+  void Update(float dt) override;
 
  private:
   struct Order {
@@ -41,15 +37,19 @@ class EnergieResurse final : public Component {
     float numarResurseVandute = 0;  ///< The energy offered.
 
     float BoughtAmount() const;
+    Cost Price() const { return {{Resource::Energy, numarResurseVandute}}; }
+    Sprite Picture() const;
   };
 
-  void Reset();
-  void ShowAmounts();
-  void ShowButtons();
+  bool HasEnergy() const { return state_.Rcurent > 0; }
+  /// The energy may have been spent since it was offered.
+  bool CanPay() const { return CanAfford(state_, order_.Price(), Threshold::AboveCostLessOne); }
+  bool OrderIsSound() const { return order_.BoughtAmount() > 0 && CanPay(); }
+  std::string_view AdviceKey() const;
+  void Refresh() override;
 
-  GameManager& manager_;
   Order order_;
-  float timpCronometru_ = 0;  ///< Seconds since the buttons were refreshed.
+  float timpCronometru_ = 0;  ///< Seconds since the last refresh.
 };
 
 }  // namespace dustwell

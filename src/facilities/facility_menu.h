@@ -5,7 +5,8 @@
 
 namespace dustwell {
 
-/// A menu that a tap on the map opens. It sits on its canvas's object, and its component rests while it is closed.
+/// A menu that holds the menu lock while it is open. It sits on its canvas's object, and its component rests while it
+/// is closed.
 class FacilityMenu : public Component {
  public:
   FacilityMenu(GameManager& manager, Canvas& canvas) : manager_(manager), state_(manager.state), canvas_(canvas) {}

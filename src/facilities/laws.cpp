@@ -1,5 +1,7 @@
 #include "facilities/laws.h"
 
+#include <cmath>
+
 #include "core/tags.h"
 #include "platform/base/numbers.h"
 #include "platform/scene/scene.h"
@@ -7,9 +9,6 @@
 namespace dustwell {
 namespace {
 
-constexpr float kLongestHours = 14;
-/// A working day of up to this many hours costs no happiness.
-constexpr float kEasyHours = 5;
 constexpr float kHappinessPerHour = 10;
 constexpr float kHappinessPerDog = 1;
 constexpr float kDogsPerColonist = 0.25f;
@@ -18,6 +17,8 @@ constexpr Color kGainColor{0, 1, 0};
 constexpr Color kLossColor{1, 0, 0};
 
 }  // namespace
+
+float MostDogs(const ColonyState& state) { return std::ceil(state.nrOameni * kDogsPerColonist); }
 
 void MeniuLegislatie::PlusOreDeMunca() {
   ColonyState& state = manager_.state;
@@ -41,7 +42,7 @@ void MeniuLegislatie::MinusOreDeMunca() {
 
 void MeniuLegislatie::PlusCaini() {
   ColonyState& state = manager_.state;
-  if (state.suntAtacati || state.nrCaini >= state.nrOameni * kDogsPerColonist) {
+  if (state.suntAtacati || state.nrCaini >= MostDogs(state)) {
     txtInfoCainiMax.Show();
     return;
   }

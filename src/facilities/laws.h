@@ -5,6 +5,13 @@
 
 namespace dustwell {
 
+inline constexpr float kLongestHours = 14;
+/// A working day of up to this many hours costs no happiness.
+inline constexpr float kEasyHours = 5;
+
+/// No dog can be added beyond this. Those that are there stay when it falls.
+float MostDogs(const ColonyState& state);
+
 /// The laws page: how long the colony works, and how many dogs it keeps. It shows its notices and never hides them.
 class MeniuLegislatie final : public Component {
  public:

@@ -79,7 +79,7 @@ bool MARKETmeniu::NeedsRepair() const { return state_.viataCladireMarket < kRepa
 std::string_view MARKETmeniu::AdviceKey() const {
   if (!CanPayFee()) return "market.advice.energy";
   if (!sold_ || !bought_) return "market.advice.choose";
-  if (numarResurseVandute_ == 0) return "market.advice.amount";
+  if (numarResurseVandute_ == 0) return "trade.advice.amount";
   return OrderIsSound() ? "market.advice.delivery" : "market.advice.whole_stock";
 }
 

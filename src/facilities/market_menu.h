@@ -4,21 +4,15 @@
 
 #include "facilities/facility_menu.h"
 #include "facilities/trade_goods.h"
+#include "facilities/trade_widgets.h"
 
 namespace dustwell {
 
 inline constexpr Amount kMarketFee{Resource::Energy, 1};
 inline constexpr Threshold kMarketRepairThreshold = Threshold::AboveCost;
 
-struct MarketWidgets {
-  Switchable meniuMarketResurse;         ///< The resource picker.
-  Image* imgResurseCumparate = nullptr;  ///< What is bought.
-  Image* imgResurseVandute = nullptr;    ///< What is sold.
-  Label* txtResurseCumparate = nullptr;  ///< How much is bought.
-  Label* txtResurseVandute = nullptr;    ///< How much is sold.
-  Widget* btnPlaseazaComanda = nullptr;  ///< The order button.
-  Switchable BTN_spreCurent;             ///< Leads to more energy, in its place while the fee can't be paid.
-  Label* advice = nullptr;               ///< What the order still lacks, or how it will arrive.
+struct MarketWidgets : TradeWidgets {
+  Image* imgResurseVandute = nullptr;  ///< What is sold.
 
   Switchable txtMesajPlasareIndisponibila;  ///< Says that an order is pending; holds the next two.
   Image* pendingGoods = nullptr;

@@ -11,6 +11,7 @@ namespace dustwell {
 namespace {
 
 constexpr float kRefreshSeconds = 1;
+constexpr float kDismissalHappiness = 3;
 /// A countdown with this value has run out.
 constexpr float kOverdue = -1;
 
@@ -77,13 +78,21 @@ bool CercetareAfiseaza::CanBuy(const Technology& technology) const {
   return !Known(technology) && CanAfford(manager_.state, CostOf(technology), Threshold::AboveCostLessOne);
 }
 
-void CercetareAfiseaza::ShowProgress() {
-  int lastOpenColumn = kColumnCount;
+int CercetareAfiseaza::CurrentTier() const {
+  int tier = kColumnCount;
   for (const Technology& technology : kTechnologies) {
-    technologies[technology.code].knownMark.SetActive(Known(technology));
-    if (!Known(technology)) lastOpenColumn = std::min(lastOpenColumn, technology.tier);
+    if (!Known(technology)) tier = std::min(tier, technology.tier);
   }
-  for (int column = 2; column <= lastOpenColumn; ++column) coloana[column].Show();
+  return tier;
+}
+
+void CercetareAfiseaza::ShowProgress() {
+  for (const Technology& technology : kTechnologies)
+    technologies[technology.code].knownMark.SetActive(Known(technology));
+
+  const int current = CurrentTier();
+  for (int column = 2; column <= current; ++column) coloana[column].Show();
+  showCurrentTier(current);
 }
 
 void CercetareAfiseaza::ShowOffer(const Technology& technology) {

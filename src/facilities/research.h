@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/game_manager.h"
@@ -15,7 +16,6 @@ class CercetareAfiseaza final : public Component {
   /// One for each tier, and one that opens when nothing is left to research.
   static constexpr int kColumnCount = kTierCount + 1;
   static constexpr Color kNewItemTint = Color::Bytes(111, 255, 255);
-  static constexpr float kDismissalHappiness = 3;
 
   struct TechnologyWidgets {
     Sprite picture;
@@ -26,6 +26,7 @@ class CercetareAfiseaza final : public Component {
 
   Numbered<Switchable, kColumnCount> coloana;  ///< The columns.
   Numbered<TechnologyWidgets, kTechnologyCount> technologies;
+  std::function<void(int tier)> showCurrentTier;
 
   Switchable fereastraCerceteaza;   ///< The details of the selected technology.
   Image* imagineCladire = nullptr;  ///< Its picture.
@@ -57,6 +58,8 @@ class CercetareAfiseaza final : public Component {
  private:
   bool Known(const Technology& technology) const { return manager_.state.*technology.flag; }
   bool CanBuy(const Technology& technology) const;
+  /// The first tier with something left to research, or the last column when there is none.
+  int CurrentTier() const;
   void ShowProgress();
   void ShowOffer(const Technology& technology);
 

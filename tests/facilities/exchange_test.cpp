@@ -36,8 +36,8 @@ TEST_F(ExchangeTest, GoodsComeAtTheirRateWhateverRoomThereIs) {
     exchange().PlaseazaComanda();
     EXPECT_EQ(Stock(state(), resource), 1 + amount) << button;
     EXPECT_EQ(state().Rcurent, 0);
-    EXPECT_EQ(exchange().txtResurseVandute->text, "0");
-    EXPECT_EQ(exchange().imgResurseCumparate->sprite, "");
+    EXPECT_EQ(exchange().widgets.txtResurseVandute->text, "0");
+    EXPECT_EQ(exchange().widgets.imgResurseCumparate->sprite, "");
   }
 }
 
@@ -61,10 +61,23 @@ TEST_F(ExchangeTest, AnOrderOutlivesTheWindowButNotTheEnergyForIt) {
   Play("press OpenExchange\npress EnergieResurse.PlaseazaComanda");
   EXPECT_EQ(state().nrOameni, 6);
   EXPECT_EQ(state().Rcurent, 249);
+  EXPECT_EQ(Count("text:Not enough Energy"), 1);
+  EXPECT_LT(exchange().widgets.btnPlaseazaComanda->style.opacity, 1);
 
   state().Rcurent = 250;
   game.Press("EnergieResurse.PlaseazaComanda");
   EXPECT_EQ(state().nrOameni, 16);
+}
+
+TEST_F(ExchangeTest, TheButtonsAlwaysAgreeWithTheEnergyShown) {
+  for (const float energy : {0.0f, 90.0f}) {
+    state().Rcurent = energy;
+    for (int tenth = 0; tenth < 11; ++tenth) {
+      game.Wait(0.1f);
+      EXPECT_EQ(game.CanPress("GoToEnergy"), exchange().widgets.energy->text == "0");
+    }
+    EXPECT_EQ(game.CanPress("PlaseazaComanda"), energy > 0);
+  }
 }
 
 }  // namespace

@@ -56,6 +56,19 @@ TEST_F(MarketTest, AnOrderIsPaidAtOnceAndDeliveredUnroundedByTheCaravan) {
   EXPECT_TRUE(game.CanPress("PlaseazaComanda"));
 }
 
+TEST_F(MarketTest, TheCaravanMeetsTheMarketFromAnyDirection) {
+  Object& market = *game.scene().FindWithTag(tags::kMarket);
+  game.Fire("VitezaX5");
+  for (const Vec2 place : {Vec2(-22, 3), Vec2(-22, -3), Vec2(-25, 0)}) {
+    market.position = place;
+    Play("set tipResursaCumparata 7\nset cantitateResursaCumparata 1");
+    Object& caravan = SendCaravan();
+    Play("until tipResursaCumparata == 0 60");
+    caravan.Destroy();
+  }
+  EXPECT_EQ(state().Rnisip, 3);
+}
+
 TEST_F(MarketTest, APendingOrderSurvivesARestartExactlyOnce) {
   Offer(10, "btnLemne", "btnUnelte");
   Play("press PlaseazaComanda\nsave\nexpect Runelte == 0");
@@ -75,7 +88,7 @@ TEST_F(MarketTest, AnOrderThatCannotStandTakesNothing) {
     Play("set Rlemn 3\nset Rcurent 1\nset tipResursaCumparata 0");
     Play(obstacle);
     const ColonyState before = state();
-    game.Fire("PlaseazaComanda");
+    game.Fire("MARKETmeniu.PlaseazaComanda");
     EXPECT_EQ(state().Rlemn, before.Rlemn);
     EXPECT_EQ(state().Rcurent, before.Rcurent);
     EXPECT_EQ(state().cantitateResursaCumparata, 0);

@@ -12,7 +12,6 @@
 #include "scenes/common/scene_parts.h"
 #include "scenes/construction/construction.h"
 #include "scenes/energy/energy_panel.h"
-#include "scenes/energy/exchange_screen.h"
 #include "scenes/events/air_drops.h"
 #include "scenes/events/encounters.h"
 #include "scenes/events/messages.h"

@@ -3,10 +3,12 @@
 #include "scenes/colony/colony_scene.h"
 #include "scenes/common/theme.h"
 
-// The facilities that a tap on the map opens. Each gets its menu, and its components on the map.
+// The facilities. Each gets its menu, and whatever opens that: a tap on the map, or a button.
 
 namespace dustwell {
 
+/// It also sets `openExchange`.
+void AddExchange(ColonyScene& colony);
 void AddMarket(ColonyScene& colony);
 void AddWaterGenerator(ColonyScene& colony);
 void AddDepositsMenu(ColonyScene& colony);
@@ -22,6 +24,13 @@ Menu& NewFacilityMenu(ColonyScene& colony, std::string_view name) {
 
 /// A dialog that leaves the stocks in view above it.
 Node FacilityWindow(float width, Node title, Action close, Nodes content);
+
+Node LargeFigure(Label*& figure);
+/// A large figure between a minus and a plus button.
+Node Stepper(Action minus, Label*& figure, Action plus);
+
+/// Opens the energy panel over the window that it is in.
+Node GetEnergyButton(GameManager& manager);
 
 /// Lies over a tile of a stack, and frames it as the chosen one when shown.
 Node ChosenFrame();

@@ -1,85 +1,157 @@
 #include "scenes/facilities/laws_page.h"
 
+#include <algorithm>
+
 #include "platform/engine/engine.h"
 #include "scenes/common/live_nodes.h"
-#include "scenes/common/theme.h"
-#include "scenes/facilities/resource_picker.h"
+#include "scenes/facilities/facility_screen.h"
 
 namespace dustwell {
 namespace {
 
-constexpr float kNoticeHeight = 52;
+constexpr float kCardHeight = 104;
+constexpr float kControlsWidth = 160;
 constexpr float kNoticeSeconds = 3;
+constexpr int kMostPips = 14;
+constexpr float kBeyondLimitOpacity = 0.15f;
 
-/// The place of a law's notices. It is wiped before each press, and again a few real seconds after the last.
+/// Lets a law's notices take the place of its explanation, until the next press or for a few real seconds.
 class NoticeBoard final : public Component {
  public:
+  Widget* explanation = nullptr;
   Widget* notices = nullptr;
 
+  /// That action, on a board wiped for its notice.
+  Action Wiped(const Action& action) {
+    return {action.name, [this, run = action.run] {
+              Wipe();
+              run();
+            }};
+  }
+
+  void LateUpdate(float /*dt*/) override {
+    if (engine().clock() - wipedAt_ > kNoticeSeconds) Wipe();
+    explanation->SetActive(std::ranges::none_of(notices->children(), &Widget::active));
+  }
+
+ private:
   void Wipe() {
     for (Widget* notice : notices->children()) notice->Hide();
     wipedAt_ = engine().clock();
   }
 
-  void Update(float /*dt*/) override {
-    if (engine().clock() - wipedAt_ > kNoticeSeconds) Wipe();
-  }
-
- private:
   float wipedAt_ = 0;
 };
 
-Node Notice(std::string_view key) { return Heading(key).Centered().Hidden(); }
-Node Refusal(std::string_view key) { return Notice(key).FontSize(14).Ink(palette::kAccent); }
+/// How far a law has been taken.
+struct Reading {
+  float value;
+  float free;  ///< Up to here it costs nothing.
+  float limit;
+};
 
-Node Stepper(Component& owner, Action minus, Label*& figure, Action plus, Nodes notices) {
-  auto& board = owner.object().Add<NoticeBoard>();
-  const auto wiping = [&board](Action action) {
-    return Action{action.name, [&board, run = action.run] {
-                    board.Wipe();
-                    run();
-                  }};
-  };
-  return Column({Stack(std::move(notices)).Height(kNoticeHeight).Bind(board.notices),
-                 OfferStepper(wiping(minus), figure, wiping(plus)).Justify(Align::Center)});
+/// Shows a reading on a row of pips, one for each step up to its limit.
+class PipGauge final : public Component {
+ public:
+  PipGauge(Widget& row, std::function<Reading()> read) : row_(row), read_(std::move(read)) {}
+
+  void Render() override {
+    const Reading reading = read_();
+    float step = 0;
+    for (Widget* pip : row_.children()) {
+      step += 1;
+      const Color lit = step <= reading.free ? palette::kGood : palette::kAccent;
+      pip->style.paint.fill = step <= reading.value ? lit : palette::kEdge;
+      pip->style.opacity = step <= std::max(reading.value, reading.limit) ? 1 : kBeyondLimitOpacity;
+    }
+  }
+
+ private:
+  Widget& row_;
+  std::function<Reading()> read_;
+};
+
+Node Gauge(std::function<Reading()> read) {
+  return Row(Nodes(kMostPips, Stack().Height(10).Radius(2).Grow())).Gap(2).With([read](Widget& row) {
+    row.object().Add<PipGauge>(row, read);
+  });
 }
 
-Node Law(std::string_view icon, std::string_view titleKey, std::string_view textKey, Node controls) {
-  return Well({Icon(icon, 76), Title(titleKey).FontSize(18).Centered(), Text(textKey).Centered(), Spacer(),
-               std::move(controls)})
-      .Pad(kGap, 14)
+Node Notice(std::string_view key) { return Heading(key).Hidden(); }
+Node Refusal(std::string_view key) { return Text(key).Ink(palette::kBad).Hidden(); }
+
+Node Card(std::string_view icon, std::string_view titleKey, Node words, Nodes controls) {
+  return Well({Icon(icon, 68), Column({Title(titleKey).FontSize(18), std::move(words)}).Grow(),
+               Column(std::move(controls)).Gap(kGap).Width(kControlsWidth)})
+      .Flows(Flow::Row)
+      .AlignItems(Align::Center)
+      .Pad(12, 4)
+      .Gap(12)
+      .Height(kCardHeight)
       .Grow();
 }
 
-Node Hours(MeniuLegislatie& laws) {
-  return Law("clock", "laws.hours", "laws.hours.text",
-             Stepper(laws, Call<&MeniuLegislatie::MinusOreDeMunca>(laws), laws.txtInfoOreMunca,
-                     Call<&MeniuLegislatie::PlusOreDeMunca>(laws),
-                     {Notice("laws.hours.gain").Bind(laws.txtInfoFericirePlus),
-                      Notice("laws.hours.loss").Bind(laws.txtInfoFericireMinus),
-                      Refusal("laws.hours.limit").Bind(laws.txtInfoOreMax)}));
+/// A law that is set step by step.
+struct Law {
+  std::string_view icon;
+  std::string_view titleKey;
+  std::string_view textKey;
+  Label*& figure;
+  Action less;
+  Action more;
+  Nodes notices;
+  std::function<Reading()> read;
+};
+
+Node LawCard(Object& host, const Law& law) {
+  auto& board = host.Add<NoticeBoard>();
+  return Card(law.icon, law.titleKey,
+              Stack({Text(law.textKey).Bind(board.explanation), Stack(law.notices).Bind(board.notices)}),
+              {Stepper(board.Wiped(law.less), law.figure, board.Wiped(law.more)), Gauge(law.read)});
 }
 
-Node Dogs(MeniuLegislatie& laws) {
-  return Law("dog", "laws.dogs", "laws.dogs.text",
-             Stepper(laws, Call<&MeniuLegislatie::MinusCaini>(laws), laws.txtInfoNrCaini,
-                     Call<&MeniuLegislatie::PlusCaini>(laws),
-                     {Notice("laws.dogs.gain").Bind(laws.txtInfoFericireCainiPlus),
+Law Hours(MeniuLegislatie& laws, const ColonyState& state) {
+  return {.icon = "clock",
+          .titleKey = "laws.hours",
+          .textKey = "laws.hours.text",
+          .figure = laws.txtInfoOreMunca,
+          .less = Call<&MeniuLegislatie::MinusOreDeMunca>(laws),
+          .more = Call<&MeniuLegislatie::PlusOreDeMunca>(laws),
+          .notices = {Notice("laws.hours.gain").Bind(laws.txtInfoFericirePlus),
+                      Notice("laws.hours.loss").Bind(laws.txtInfoFericireMinus),
+                      Refusal("laws.hours.limit").Bind(laws.txtInfoOreMax)},
+          .read = [&state] {
+            return Reading{state.oreMunca, kEasyHours, kLongestHours};
+          }};
+}
+
+Law Dogs(MeniuLegislatie& laws, const ColonyState& state) {
+  return {.icon = "dog",
+          .titleKey = "laws.dogs",
+          .textKey = "laws.dogs.text",
+          .figure = laws.txtInfoNrCaini,
+          .less = Call<&MeniuLegislatie::MinusCaini>(laws),
+          .more = Call<&MeniuLegislatie::PlusCaini>(laws),
+          .notices = {Notice("laws.dogs.gain").Bind(laws.txtInfoFericireCainiPlus),
                       Notice("laws.dogs.loss").Bind(laws.txtInfoFericireCainiMinus),
-                      Refusal("laws.dogs.limit").Bind(laws.txtInfoCainiMax)}));
+                      Refusal("laws.dogs.limit").Bind(laws.txtInfoCainiMax)},
+          .read = [&state] {
+            return Reading{state.nrCaini, state.nrCaini, MostDogs(state)};
+          }};
 }
 
 Node Dismissal(CercetareAfiseaza& research, const ColonyState& state) {
-  const Node count = LiveNumber(state.nrOameni).FontSize(24).Centered().Height(kNoticeHeight);
-  const Node button =
-      TextButton("laws.dismiss", Tone::Danger, "dismiss").Does(Call<&CercetareAfiseaza::KickColonist>(research));
-  return Law("colonists", "resource.colonists", "laws.dismiss.text", Column({count, button}));
+  return Card("colonists", "resource.colonists", Text("laws.dismiss.text"),
+              {LiveNumber(state.nrOameni).FontSize(24).Centered().Height(32),
+               TextButton("laws.dismiss", Tone::Danger).Does(Call<&CercetareAfiseaza::KickColonist>(research))});
 }
 
 }  // namespace
 
 Node LawsPage(MeniuLegislatie& laws, CercetareAfiseaza& research, const ColonyState& state) {
-  return Row({Hours(laws), Dogs(laws), Dismissal(research, state)}).AlignItems(Align::Stretch).Gap(kGap);
+  Object& host = laws.object();
+  return Column({LawCard(host, Hours(laws, state)), LawCard(host, Dogs(laws, state)), Dismissal(research, state)})
+      .Gap(kGap);
 }
 
 }  // namespace dustwell

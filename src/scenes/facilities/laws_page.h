@@ -6,7 +6,7 @@
 
 namespace dustwell {
 
-/// The working hours, the dogs and the dismissal of a colonist, side by side.
+/// The working hours, the dogs and the dismissal of a colonist, one under the other.
 Node LawsPage(MeniuLegislatie& laws, CercetareAfiseaza& research, const ColonyState& state);
 
 }  // namespace dustwell

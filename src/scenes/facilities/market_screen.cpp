@@ -11,25 +11,16 @@
 #include "scenes/common/price_tag.h"
 #include "scenes/facilities/facility_screen.h"
 #include "scenes/facilities/resource_picker.h"
+#include "scenes/facilities/trade_parts.h"
 
 namespace dustwell {
 namespace {
 
-constexpr float kActionWidth = 190;
-
 Node Barter(MARKETmeniu& menu) {
-  MarketWidgets& view = menu.widgets;
-  Node sold = TradeSide("exchange.pay", GoodsSlot(view.imgResurseVandute).Does(Call<&MARKETmeniu::btnVinde>(menu)),
-                        OfferStepper(Call<&MARKETmeniu::MinusResursa>(menu), view.txtResurseVandute,
-                                     Call<&MARKETmeniu::PlusResursa>(menu)));
-  Node bought =
-      TradeSide("exchange.get", GoodsSlot(view.imgResurseCumparate).Does(Call<&MARKETmeniu::btnCumpara>(menu)),
-                TradeFigure(view.txtResurseCumparate));
-  const Node stall =
-      Column({Picture(PictureOf(BuildingType::Market)).Size(116), Icon("exchange", 30).Tint(palette::kAccent)})
-          .AlignItems(Align::Center)
-          .Grow();
-  return Row({bought.Width(kActionWidth), stall, sold.Width(kActionWidth)}).Gap(kGap);
+  const TradeActions actions{Call<&MARKETmeniu::btnCumpara>(menu), Call<&MARKETmeniu::MinusResursa>(menu),
+                             Call<&MARKETmeniu::PlusResursa>(menu)};
+  return TradeSides(menu.widgets, PictureOf(BuildingType::Market), actions,
+                    GoodsSlot(menu.widgets.imgResurseVandute).Does(Call<&MARKETmeniu::btnVinde>(menu)));
 }
 
 Node PendingOrder(MarketWidgets& view) {
@@ -42,17 +33,10 @@ Node PendingOrder(MarketWidgets& view) {
       .Bind(view.txtMesajPlasareIndisponibila);
 }
 
-Node OrderLine(MARKETmeniu& menu, GameManager& manager) {
-  MarketWidgets& view = menu.widgets;
+Node Ordering(MARKETmeniu& menu, GameManager& manager) {
   const Node order = ButtonOf({Heading("market.order").Centered(), Price({kMarketFee})}, Tone::Primary)
-                         .Does(Call<&MARKETmeniu::PlaseazaComanda>(menu))
-                         .Width(kActionWidth)
-                         .Bind(view.btnPlaseazaComanda);
-  const Node toEnergy = TextButton("energy.get", Tone::Primary, "energy")
-                            .Does("GoToEnergy", [&manager] { manager.panels.canvasMonetizare.Show(); })
-                            .Width(kActionWidth)
-                            .Bind(view.BTN_spreCurent);
-  return Row({Text().Grow().Bind(view.advice), PendingOrder(view), order, toEnergy}).Gap(kGap).MinSize(0, 58);
+                         .Does(Call<&MARKETmeniu::PlaseazaComanda>(menu));
+  return OrderLine(menu.widgets, order, manager).Add(PendingOrder(menu.widgets));
 }
 
 Node Condition(MARKETmeniu& menu, const ColonyState& colony) {
@@ -93,8 +77,8 @@ void AddCaravan(ColonyScene& colony) {
 void AddMarket(ColonyScene& colony) {
   GameManager& manager = colony.manager;
   auto& menu = NewFacilityMenu<MARKETmeniu>(colony, "canvasMeniuCladireMARKET");
-  FacilityWindow(560, Title("building.market"), Call<&MARKETmeniu::InchideMeniul>(menu),
-                 {Barter(menu), OrderLine(menu, manager), Condition(menu, manager.state)})
+  FacilityWindow(kTradeWindowWidth, Title("building.market"), Call<&MARKETmeniu::InchideMeniul>(menu),
+                 {Barter(menu), Ordering(menu, manager), Condition(menu, manager.state)})
       .BuildIn(menu.canvas());
   Picker(menu).BuildIn(menu.canvas());
 

@@ -5,28 +5,41 @@
 #include "platform/base/numbers.h"
 #include "scenes/colony/buildings.h"
 #include "scenes/common/live_nodes.h"
-#include "scenes/common/theme.h"
+#include "scenes/facilities/facility_screen.h"
 
 namespace dustwell {
 namespace {
 
 constexpr float kTileHeight = 50;
-constexpr float kBadgeWidth = 19;
+constexpr float kTilePictureWidth = 42;
+constexpr float kCostWidth = 19;
 constexpr float kTileGap = 4;
 constexpr float kDetailsHeight = 108;
+/// The column that is being researched is this many times as wide as another.
+constexpr float kCurrentColumnShare = 4;
 constexpr Color kSilhouette = Color::Hex(0x9a8570).WithAlpha(0.55f);
 
-/// Keeps the mark of the selection on the tile that was pressed last.
-class TileSelection final : public Component {
+/// Keeps the eye on what matters: it marks the tile that was pressed last, and widens the column that is being
+/// researched to make room for its names.
+class TreeFocus final : public Component {
  public:
-  void MoveTo(Widget& tile) {
-    if (chosen_) Highlight(*chosen_, false);
-    chosen_ = &tile;
+  Numbered<Widget*, kTierCount> columns;
+  Numbered<Widget*, kTechnologyCount> names;
+
+  void Mark(Widget& tile) {
+    if (marked_) Highlight(*marked_, false);
+    marked_ = &tile;
     Highlight(tile, true);
   }
 
+  void Widen(int current) {
+    for (int tier = 1; tier <= kTierCount; ++tier)
+      columns[tier]->style.grow = tier == current ? kCurrentColumnShare : 1;
+    for (const Technology& technology : kTechnologies) names[technology.code]->SetActive(technology.tier == current);
+  }
+
  private:
-  Widget* chosen_ = nullptr;
+  Widget* marked_ = nullptr;
 };
 
 Sprite PictureOf(const Technology& technology) {
@@ -40,46 +53,60 @@ Sprite PictureOf(const Technology& technology) {
 /// Icons fill their box to the edge, where buildings leave some ground around them.
 Node TilePicture(const Sprite& sprite) { return Picture(sprite).Pad(sprite.starts_with("icons/") ? 5 : 0); }
 
-Node TechnologyTile(const Technology& technology, CercetareAfiseaza& research, TileSelection& selection) {
-  CercetareAfiseaza::TechnologyWidgets& widgets = research.technologies[technology.code];
-  const Node known = Icon("check", 18).Anchor(kCenter).Hidden().Bind(widgets.knownMark).With<Image>([&](Image& tick) {
-    widgets.newItemMarks.push_back(&tick.color);
-  });
+/// A small picture on a dark disc, in the corner of a tile.
+Node Badge(Node icon) {
+  return Stack({icon.Size(13).Anchor(kCenter)}).Size(18).Radius(9).Fill(palette::kWell).Anchor(kBottomRight);
+}
+
+/// The technology's cost, or a tick once it is known.
+Node Standing(const Technology& technology, CercetareAfiseaza::TechnologyWidgets& widgets) {
+  const Node tick = Icon("check").With<Image>([&](Image& built) { widgets.newItemMarks.push_back(&built.color); });
   const Node cost = Column({Icon("energy", 15), Number(FormatGeneral(technology.cost)).FontSize(13)})
                         .AlignItems(Align::Center)
-                        .Anchor(kCenter);
-  return Tile({TilePicture(widgets.picture).Grow(), Either(known, cost).Width(kBadgeWidth)})
-      .Flows(Flow::Row)
-      .Gap(0)
+                        .Width(kCostWidth)
+                        .Anchor(kRight);
+  return Either(Badge(tick).Hidden().Bind(widgets.knownMark), cost);
+}
+
+Node TechnologyTile(const Technology& technology, CercetareAfiseaza& research, TreeFocus& focus) {
+  CercetareAfiseaza::TechnologyWidgets& widgets = research.technologies[technology.code];
+  const Node name =
+      Row({Heading(fmt::format("building.{}", technology.slug)).FontSize(14).Grow(), Stack().Width(kCostWidth)})
+          .Grow()
+          .Bind(focus.names[technology.code]);
+  const Node face = Row({TilePicture(widgets.picture).Width(kTilePictureWidth), name})
+                        .AlignItems(Align::Stretch)
+                        .Justify(Align::Center)
+                        .Gap(6);
+  return Tile({face, Standing(technology, widgets)})
+      .Flows(Flow::Stack)
       .Pad(4, 3)
       .Height(kTileHeight)
       .Fill(palette::kEdge.WithAlpha(0.45f))
       .Does(fmt::format("CercetareAfiseaza.{}", technology.selector), [&] { research.Select(technology); })
       .With<Button>([&](Button& tile) {
-        tile.actions.push_back({"", [&] { selection.MoveTo(tile); }});
+        tile.actions.push_back({"", [&] { focus.Mark(tile); }});
       });
 }
 
 Node LockedTile(const Sprite& picture) {
-  return Row({TilePicture(picture).Tint(kSilhouette).Grow(),
-              Picture("icons/lock").Tint(palette::kEdge).Pad(2).Width(kBadgeWidth)})
-      .AlignItems(Align::Stretch)
+  return Stack({TilePicture(picture).Tint(kSilhouette), Badge(Icon("lock").Tint(palette::kEdge))})
       .Pad(4, 3)
       .Height(kTileHeight)
       .Fill(palette::kWell)
       .Radius(8);
 }
 
-Node TierColumn(int tier, CercetareAfiseaza& research, TileSelection& selection) {
+Node TierColumn(int tier, CercetareAfiseaza& research, TreeFocus& focus) {
   Node open = Column().Gap(kTileGap).Justify(Align::Center);
   Node locked = open;
   for (const Technology& technology : kTechnologies) {
     if (technology.tier != tier) continue;
     const Sprite& picture = research.technologies[technology.code].picture = PictureOf(technology);
-    open.Add(TechnologyTile(technology, research, selection));
+    open.Add(TechnologyTile(technology, research, focus));
     locked.Add(LockedTile(picture));
   }
-  return Either(open.Bind(research.coloana[tier]), locked).Grow();
+  return Either(open.Bind(research.coloana[tier]), locked).Grow().Bind(focus.columns[tier]);
 }
 
 /// The last column: a star that lights when everything is researched.
@@ -98,9 +125,7 @@ Node Offer(CercetareAfiseaza& research, GameManager& manager) {
                                TextButton("research.buy", Tone::Primary)
                                    .Does(Call<&CercetareAfiseaza::ButonCerceteaza>(research))
                                    .Bind(research.butonCerceteaza),
-                               TextButton("energy.get")
-                                   .Does("GoToEnergy", [&manager] { manager.panels.canvasMonetizare.Show(); })
-                                   .Bind(research.BTNSpreEnergie)})
+                               GetEnergyButton(manager).Bind(research.BTNSpreEnergie)})
                            .Gap(6)
                            .Justify(Align::Center)
                            .Bind(research.txtResurseNecesare);
@@ -108,7 +133,7 @@ Node Offer(CercetareAfiseaza& research, GameManager& manager) {
                          .AlignItems(Align::Center)
                          .Justify(Align::Center)
                          .Gap(4);
-  return Either(forSale, known).Width(124);
+  return Either(forSale, known).Width(148);
 }
 
 Node Details(CercetareAfiseaza& research, GameManager& manager) {
@@ -130,9 +155,10 @@ Node Details(CercetareAfiseaza& research, GameManager& manager) {
 }  // namespace
 
 Node ResearchPage(CercetareAfiseaza& research, GameManager& manager) {
-  auto& selection = research.object().Add<TileSelection>();
+  auto& focus = research.object().Add<TreeFocus>();
+  research.showCurrentTier = [&focus](int tier) { focus.Widen(tier); };
   Node columns = Row().AlignItems(Align::Stretch).Gap(kTileGap).Grow();
-  for (int tier = 1; tier <= kTierCount; ++tier) columns.Add(TierColumn(tier, research, selection));
+  for (int tier = 1; tier <= kTierCount; ++tier) columns.Add(TierColumn(tier, research, focus));
   columns.Add(Goal(research));
   return Column({columns, Details(research, manager)}).Gap(kGap);
 }

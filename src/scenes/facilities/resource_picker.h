@@ -2,8 +2,6 @@
 
 #include "scenes/common/theme.h"
 
-// The pieces that the market and the energy exchange are both put together from.
-
 namespace dustwell {
 
 struct PickerChoice {
@@ -15,16 +13,5 @@ struct PickerChoice {
 /// A hidden window of choices that hides again after one, or by its "ClosePicker" button. Build it directly in the
 /// canvas, after the window that it covers.
 Node ResourcePicker(std::string_view titleKey, const std::vector<PickerChoice>& choices);
-
-/// A tile that shows the chosen goods, or a question mark while `picture` has no sprite.
-Node GoodsSlot(Image*& picture);
-
-/// One side of a trade: a heading, the goods and their amount.
-Node TradeSide(std::string_view key, Node goods, Node amount);
-
-/// A large figure for an amount that is traded.
-Node TradeFigure(Label*& figure);
-/// That figure between a minus and a plus button.
-Node OfferStepper(Action minus, Label*& figure, Action plus);
 
 }  // namespace dustwell
