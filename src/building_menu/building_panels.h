@@ -18,8 +18,6 @@ inline constexpr Cost kExtensionPrice{{Resource::Planks, 10}, {Resource::Tools, 
 inline constexpr float kExtensionCapacity = 50;
 inline constexpr Cost kRecyclingRefund{{Resource::Wood, 15}, {Resource::Metal, 5}};
 
-/// A repair is offered below this condition.
-inline constexpr float kRepairCondition = 80;
 /// Unlike the other services, a repair may not use up a stock.
 inline constexpr Threshold kRepairThreshold = Threshold::AboveCost;
 

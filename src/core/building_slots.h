@@ -8,6 +8,8 @@ namespace dustwell {
 
 /// The condition of a new or repaired building.
 inline constexpr float kFullCondition = 100;
+/// A repair is offered below this condition.
+inline constexpr float kRepairCondition = 80;
 /// Most workers that a workplace or a deposit hires.
 inline constexpr float kMaxWorkers = 3;
 /// In `UpgradeCladire`: the slot's house is to become a level-2 house.

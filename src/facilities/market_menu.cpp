@@ -8,7 +8,6 @@ namespace dustwell {
 namespace {
 
 constexpr float kRefreshSeconds = 0.5f;
-constexpr float kRepairBelowCondition = 80;
 constexpr Cost kFullRepair{{Resource::Planks, 70}, {Resource::Tools, 65}, {Resource::Sand, 85}};
 
 Sprite PictureOf(const TradeGood* good) { return good ? IconOf(good->resource) : Sprite(); }
@@ -74,7 +73,7 @@ bool MARKETmeniu::OrderIsSound() const {
   return BoughtAmount() > 0 && numarResurseVandute_ < Stock(state_, sold_->resource);
 }
 
-bool MARKETmeniu::NeedsRepair() const { return state_.viataCladireMarket < kRepairBelowCondition; }
+bool MARKETmeniu::NeedsRepair() const { return state_.viataCladireMarket < kRepairCondition; }
 
 std::string_view MARKETmeniu::AdviceKey() const {
   if (!CanPayFee()) return "market.advice.energy";

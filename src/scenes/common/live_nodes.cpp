@@ -26,9 +26,9 @@ class WearColor final : public Component {
   explicit WearColor(Slider& bar) : bar_(bar) {}
 
   void Render() override {
-    constexpr float kWorn = 80;
     constexpr float kRundown = 40;
-    bar_.fillColor = bar_.value < kRundown ? palette::kBad : bar_.value < kWorn ? palette::kAccent : palette::kGood;
+    const Color worn = bar_.value < kRundown ? palette::kBad : palette::kAccent;
+    bar_.fillColor = bar_.value < kRepairCondition ? worn : palette::kGood;
   }
 
  private:

@@ -8,8 +8,6 @@
 namespace dustwell {
 namespace {
 
-/// The map leaves the stocks in view, since supplies are paid from them.
-constexpr float kStocksBarHeight = 39;
 constexpr float kSheetPadding = 10;
 constexpr Color kParchment = Color::Hex(0xd6b074);
 
@@ -33,6 +31,7 @@ Node CloseButton(GameManager& manager, Ico_Oameni& map, Canvas& canvas) {
 Ico_Oameni& BuildBigMap(ColonyScene& colony, Canvas& canvas) {
   GameManager& manager = colony.manager;
   Widget* layers = nullptr;
+  // The map leaves the stocks in view, since supplies are paid from them.
   Column({Stack().Height(kStocksBarHeight - 4), Stack().Grow().Bind(layers)}).Pad(4).BlocksTaps().BuildIn(canvas);
 
   Widget* upper = nullptr;
