@@ -21,9 +21,9 @@ ColonyState Loaded(std::string_view bytes) {
 /// A record with nothing but the positions, last to first.
 RecordWriter PositionsOnly(std::string_view without = {}) {
   RecordWriter writer("PlayerData");
-  for (auto field = SavedFields().rbegin(); field != SavedFields().rend(); ++field) {
-    if (field->name.starts_with("Locatie") && field->name != without)
-      writer.AddFloats(field->name, std::array{1.0f, 2.0f});
+  for (const ColonyField& field : std::vector(SavedFields().rbegin(), SavedFields().rend())) {
+    if (field.name.starts_with("Locatie") && field.name != without)
+      writer.AddFloats(field.name, std::array{1.0f, 2.0f});
   }
   return writer;
 }

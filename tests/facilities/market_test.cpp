@@ -46,7 +46,7 @@ TEST_F(MarketTest, AnOrderIsPaidAtOnceAndDeliveredUnroundedByTheCaravan) {
   // Some three units of walking, and then the wait.
   const Object& caravan = SendCaravan();
   game.Wait(26);
-  EXPECT_EQ(caravan.position, state().LocatieCladireMarket + Vec2(-0.4f, -0.5f));
+  EXPECT_EQ(caravan.position, state().LocatieCladireMarket + (Vec2{-0.4f, -0.5f}));
   EXPECT_EQ(state().Rmancare, 60);
 
   game.Wait(6);
@@ -59,7 +59,7 @@ TEST_F(MarketTest, AnOrderIsPaidAtOnceAndDeliveredUnroundedByTheCaravan) {
 TEST_F(MarketTest, TheCaravanMeetsTheMarketFromAnyDirection) {
   Object& market = *game.scene().FindWithTag(tags::kMarket);
   game.Fire("VitezaX5");
-  for (const Vec2 place : {Vec2(-22, 3), Vec2(-22, -3), Vec2(-25, 0)}) {
+  for (const Vec2 place : {(Vec2{-22, 3}), (Vec2{-22, -3}), (Vec2{-25, 0})}) {
     market.position = place;
     Play("set tipResursaCumparata 7\nset cantitateResursaCumparata 1");
     Object& caravan = SendCaravan();
@@ -110,7 +110,7 @@ TEST_F(MarketTest, AnOrderPlacedAfterTheCaravanTurnedAwayWaitsForTheNext) {
   game.Wait(20);
   Offer(1, "btnLemne", "btnNisip");
   Play("press PlaseazaComanda\nfire VitezaX5\nwait 260\nexpect Rnisip == 0");
-  EXPECT_EQ(caravan->position, Vec2(22, 0));
+  EXPECT_EQ(caravan->position, (Vec2{22, 0}));
 
   Play("until Rnisip == 1 500");
   EXPECT_FALSE(caravan);
@@ -122,7 +122,7 @@ TEST_F(MarketTest, ACaravanThatFindsNoMarketWalksOnAndLeavesTheOrderPending) {
   game.scene().FindWithTag(tags::kMarket)->Destroy();
   const Object& caravan = SendCaravan();
   Play("fire VitezaX5\nwait 260\nexpect tipResursaCumparata == 7");
-  EXPECT_EQ(caravan.position, Vec2(22, 0));
+  EXPECT_EQ(caravan.position, (Vec2{22, 0}));
 }
 
 }  // namespace

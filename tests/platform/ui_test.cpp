@@ -30,7 +30,7 @@ class UiTest : public EngineTest {
     object.Add<Tappable>(events);
   }
 
-  Node Noting(std::string event) {
+  Node Noting(const std::string& event) {
     return Pressable().Size(100).Anchor(kCenter).Does("", [this, event] { events.push_back(event); });
   }
 

@@ -111,6 +111,7 @@ void Scene::RunStarts() {
 
 void Scene::RunSteps(const std::vector<Component*>& components, void (Component::*step)(float), float dt) {
   // By index, because a step may add components. They have not started, so they wait for the next frame.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = components.size(); i < count; ++i) {
     Component& component = *components[i];
     if (component.live_ && component.started_) (component.*step)(dt);

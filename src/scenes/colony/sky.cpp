@@ -18,7 +18,7 @@ void AddSandClouds(Object& storm) {
   constexpr int kClouds = 9;
   constexpr float kCloudSpacing = 11.5f;
   for (int i = 0; i < kClouds; ++i) {
-    const float along = static_cast<float>(i - kClouds / 2) * kCloudSpacing;
+    const float along = (static_cast<float>(i) - (kClouds - 1) / 2.0f) * kCloudSpacing;
     Object& cloud = storm.CreateChild("Cloud", {along, i % 2 == 0 ? 9.0f : -9.0f});
     cloud.scale = {2.4f, 4.6f};
     cloud.Add<SpriteRenderer>("effects/sandstorm", DrawLayer::Air).color.a = 0.5f;

@@ -44,7 +44,8 @@ void AddFirstPart(Scene& scene, inchide_scena1& ending) {
 
 Node StoryMap(final_joc& choice, CreditsRoll& credits) {
   const auto option = [&credits](Node button, Node consequence) {
-    return Column({Dismissing(button).Does("", [&credits] { credits.Begin(); }), consequence.Centered()}).Gap(4);
+    return Column({Dismissing(std::move(button)).Does("", [&credits] { credits.Begin(); }), consequence.Centered()})
+        .Gap(4);
   };
   const Node options =
       Column({option(TextButton("ending.continue.label", Tone::Primary).Does(Call<&final_joc::Continua>(choice)),

@@ -71,7 +71,7 @@ class PipGauge final : public Component {
   std::function<Reading()> read_;
 };
 
-Node Gauge(std::function<Reading()> read) {
+Node Gauge(const std::function<Reading()>& read) {
   return Row(Nodes(kMostPips, Stack().Height(10).Radius(2).Grow())).Gap(2).With([read](Widget& row) {
     row.object().Add<PipGauge>(row, read);
   });
