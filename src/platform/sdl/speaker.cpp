@@ -12,13 +12,14 @@ constexpr SDL_AudioSpec kFormat{.freq = 22050, .format = AUDIO_S16LSB, .channels
 
 }  // namespace
 
-Speaker::Speaker(std::filesystem::path folder) : folder_(std::move(folder)) {
+void Speaker::Open() {
+  audio_.emplace(SDL_INIT_AUDIO);
   SDL_AudioSpec wanted = kFormat;
   wanted.userdata = this;
   wanted.callback = [](void* self, Uint8* output, int bytes) {
     static_cast<Speaker*>(self)->Mix({output, static_cast<std::size_t>(bytes)});
   };
-  if (audio_.running()) device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (audio_->running()) device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (device_ == 0) LogInfo(std::string("Playing without sound: ") + SDL_GetError());
   SetPaused(false);
 }
@@ -28,6 +29,7 @@ Speaker::~Speaker() {
 }
 
 void Speaker::Follow(std::span<AudioSource* const> sources) {
+  if (!audio_) Open();
   if (device_ == 0) return;
   for (AudioSource* source : sources) {
     if (source->playCount() == 0) continue;

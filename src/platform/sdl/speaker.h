@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace dustwell {
 /// Plays what a scene's audio sources say should be heard. Without an audio device it does nothing.
 class Speaker {
  public:
-  explicit Speaker(std::filesystem::path folder);
+  explicit Speaker(std::filesystem::path folder) : folder_(std::move(folder)) {}
   ~Speaker();
 
   void Follow(std::span<AudioSource* const> sources);
@@ -36,12 +37,14 @@ class Speaker {
     bool loop = false;
   };
 
+  /// Put off until the first frame, so that it happens while that frame's art is being made.
+  void Open();
   Samples Load(const Clip& clip);
   Voice& VoiceOf(AudioSource* source);
   /// Runs on the audio thread.
   void Mix(std::span<Uint8> output);
 
-  Subsystem audio_{SDL_INIT_AUDIO};
+  std::optional<Subsystem> audio_;
   std::filesystem::path folder_;
   StringMap<Sound> sounds_;
   std::mutex voicesMutex_;

@@ -39,7 +39,10 @@ void DrawBackground(const Widget& widget, Painter& painter, Rect pixels, float s
   const Style& style = widget.style;
   const float radius = std::min({style.paint.radius * scale, pixels.size.x / 2, pixels.size.y / 2});
   if (style.shadow.a > 0 && !widget.pressed() && !widget.dimmed()) {
-    const Rect lower{pixels.origin + Vec2{0, kShadowDrop * scale}, pixels.size};
+    // Under an opaque background only its lower edge shows, and a window's worth of hidden pixels is slow to fill.
+    const float drop = kShadowDrop * scale;
+    const float height = style.paint.fill.a * tint.a < 1 ? pixels.size.y : std::min(pixels.size.y, 2 * radius + drop);
+    const Rect lower{{pixels.origin.x, pixels.End().y + drop - height}, {pixels.size.x, height}};
     painter.DrawBox(lower, {.fill = style.shadow * tint, .radius = radius});
   }
   if (style.paint.fill.a > 0 || style.paint.borderWidth > 0) {
