@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+
+#include "platform/storage/assets.h"
+#include "platform/storage/data_folder.h"
+#include "playtest/screen_audit.h"
+#include "shell/i18n.h"
+#include "shell/languages.h"
+#include "support/game_fixture.h"
+#include "support/story_tour.h"
+
+namespace dustwell {
+namespace {
+
+std::string ResourceOf(std::string_view code) {
+  return ReadFile(FindAssets() / "I18n" / std::string(code).append(".txt")).value_or("");
+}
+
+/// As often as the file has them.
+std::vector<std::string> SortedKeys(const std::string& resource) {
+  std::vector<std::string> keys;
+  std::istringstream lines(resource);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && !line.starts_with('#')) keys.push_back(line.substr(0, line.find('=')));
+  }
+  std::ranges::sort(keys);
+  return keys;
+}
+
+/// The figures of a text with their signs, and its places for figures that the game fills in.
+std::vector<std::string> Figures(const std::string& text) {
+  static const std::regex figure(R"(([-+] ?)?[0-9]+|\{\})");
+  std::vector<std::string> figures{std::sregex_token_iterator(text.begin(), text.end(), figure), {}};
+  for (std::string& each : figures) std::erase(each, ' ');
+  std::ranges::sort(figures);
+  return figures;
+}
+
+bool IsValidUtf8(const std::string& text) {
+  const std::string usual = std::setlocale(LC_CTYPE, nullptr);
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  const bool valid = std::mbstowcs(nullptr, text.c_str(), 0) != static_cast<std::size_t>(-1);
+  std::setlocale(LC_CTYPE, usual.c_str());
+  return valid;
+}
+
+class Translation : public GameTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(Translation, IsCompleteFaithfulAndPrintable) {
+  constexpr std::size_t kTooLongToMatchByChance = 25;
+  const std::string_view code = GetParam();
+  const std::string resource = ResourceOf(code);
+  const std::string english = ResourceOf("en");
+  ASSERT_TRUE(IsValidUtf8(resource));
+  const std::vector<std::string> keys = SortedKeys(resource);
+  ASSERT_THAT(keys, testing::ContainerEq(SortedKeys(english)));
+  EXPECT_EQ(std::ranges::adjacent_find(keys), keys.end()) << "a key is there twice";
+
+  Typesetter typesetter;
+  typesetter.SetLanguage(code);
+  const TextTable designed = ParseTextTable(english);
+  for (const auto& [key, text] : ParseTextTable(resource)) {
+    const std::string& source = designed.at(key);
+    EXPECT_FALSE(text.empty()) << key;
+    EXPECT_EQ(Figures(text), Figures(source)) << key;
+    EXPECT_TRUE(code == "en" || text != source || source.size() < kTooLongToMatchByChance) << key << " is in English";
+    for (const bool bold : {false, true}) {
+      const auto block = typesetter.Set(text, {.bold = bold});
+      EXPECT_EQ(std::ranges::count(block->glyphs, 0u, &TextBlock::Glyph::index), 0) << key << " lacks a glyph";
+    }
+  }
+}
+
+// The journeys measure every screen in each language, but show only a few of these texts.
+TEST_P(Translation, EveryMessageEncounterAndStoryTextFits) {
+  game.Press("OpenLanguages");
+  game.Press(FindLanguage(GetParam())->operation);
+  NewColony();
+  ASSERT_EQ(I18n::ActiveCode(), GetParam());
+  const auto audit = [&](const std::string& screen) {
+    EXPECT_THAT(AuditScreen(game.engine()), testing::IsEmpty()) << screen;
+  };
+  TourEvents(game, audit);
+  TourStory(game, audit);
+}
+
+std::vector<std::string_view> Codes() {
+  std::vector<std::string_view> codes;
+  for (const Language& language : kLanguages) {
+    if (!ResourceOf(language.code).empty()) codes.push_back(language.code);
+  }
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Translation, testing::ValuesIn(Codes()),
+                         [](const auto& language) { return std::string(language.param); });
+
+}  // namespace
+}  // namespace dustwell
