@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace dustwell {
 
 SDL_Rect SnapToPixels(Rect area) {
@@ -21,6 +25,12 @@ SDL_Color ToBytes(Color color) {
 }
 
 Owned<SDL_Renderer> CreateRenderer(SDL_Window* window, Uint32 flags) {
+#ifdef __GLIBC__
+  // A software driver allocates megabytes for each frame and frees them after it. Handing them back to the system every
+  // time made a busy screen three times as slow.
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+  mallopt(M_TOP_PAD, 4 << 20);
+#endif
   // Of the drivers it is the quickest without a GPU. Naming a driver switches batching off unless that is asked for.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
