@@ -63,14 +63,20 @@ void MeasureYears(const std::filesystem::path& folder) {
   StartFullColony(game);
 }
 
-/// Runs the window until `done`, and gives the longest time between two of its frames.
-double RunUntil(Window& window, Engine& engine, const std::function<bool()>& done) {
+/// Does something while the window runs, and gives the longest time between two frames in the second after it.
+double LongestFrameAfter(Window& window, Engine& engine, const std::function<void()>& act) {
+  // A loop that has just begun waits for all its art, which is not how a screen opens in play.
+  constexpr int kSettlingFrames = 5;
+  constexpr int kWatchedFrames = 60;
+  int frame = -kSettlingFrames;
   double longest = 0;
-  double last = MillisecondsSinceLaunch();
+  double last = 0;
   window.Run(engine, [&] {
     const double now = MillisecondsSinceLaunch();
-    longest = std::max(longest, now - std::exchange(last, now));
-    return !done();
+    if (++frame == 0) act();
+    if (frame > 0) longest = std::max(longest, now - last);
+    last = now;
+    return frame < kWatchedFrames;
   });
   return longest;
 }
@@ -80,15 +86,15 @@ void MeasureWindow(const std::filesystem::path& folder) {
   Window window({.title = "Dustwell", .assets = assets});
   Game game(window, assets, {.dataFolder = folder, .viewport = window.Size()});
   Engine& engine = game.engine();
-  const auto runASecond = [&] { return RunUntil(window, engine, [frames = 60]() mutable { return --frames == 0; }); };
+  const auto runASecond = [&] { return LongestFrameAfter(window, engine, [] {}); };
 
-  RunUntil(window, engine, [] { return true; });
+  window.Run(engine, [] { return false; });
   fmt::print("Launch to the first menu frame: {:.0f} ms\n", MillisecondsSinceLaunch());
   runASecond();
 
   const double pressed = MillisecondsSinceLaunch();
   FireButton(engine.scene(), "LoadGame");
-  RunUntil(window, engine, [&] { return engine.sceneIndex() == kColonyScene; });
+  window.Run(engine, [&] { return engine.sceneIndex() != kColonyScene; });
   fmt::print("Load Game to the first colony frame: {:.0f} ms\n", MillisecondsSinceLaunch() - pressed);
   runASecond();
 
@@ -99,8 +105,8 @@ void MeasureWindow(const std::filesystem::path& folder) {
       {"OpenExchange", "EnergieResurse.InchideMeniul"},
       {"DeschideCanvasMonetizare", "CloseEnergy"}};
   for (const auto& [opener, closer] : kScreens) {
-    FireButton(engine.scene(), opener);
-    fmt::print("Longest frame after {}: {:.0f} ms\n", opener, runASecond());
+    const auto open = [&engine, button = opener] { FireButton(engine.scene(), button); };
+    fmt::print("Longest frame after {}: {:.0f} ms\n", opener, LongestFrameAfter(window, engine, open));
     FireButton(engine.scene(), closer);
   }
   fmt::print("Peak memory, in a window: {:.1f} MB\n", Megabytes("VmHWM"));

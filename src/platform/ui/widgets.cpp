@@ -53,7 +53,9 @@ Measure Label::MeasureContent(float width) {
 void Label::DrawContent(Painter& painter, Rect pixels, float scale, Color tint) {
   if (text.empty()) return;
   const auto block = Fitted();
-  const float side = align == TextAlign::Center ? 0.5f : (align == TextAlign::End) != block->rightToLeft ? 1.0f : 0.0f;
+  // A right-to-left paragraph keeps to its own side, but a single line stays with the icon or figure that it labels.
+  const bool mirrored = block->rightToLeft && block->lines > 1;
+  const float side = align == TextAlign::Center ? 0.5f : (align == TextAlign::End) != mirrored ? 1.0f : 0.0f;
   painter.DrawText(*block, pixels.origin + (pixels.size - block->size * scale) * Vec2{side, 0.5f}, scale, color * tint);
 }
 
