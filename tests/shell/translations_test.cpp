@@ -92,9 +92,7 @@ TEST_P(Translation, EveryMessageEncounterAndStoryTextFits) {
 
 std::vector<std::string_view> Codes() {
   std::vector<std::string_view> codes;
-  for (const Language& language : kLanguages) {
-    if (!ResourceOf(language.code).empty()) codes.push_back(language.code);
-  }
+  for (const Language& language : kLanguages) codes.push_back(language.code);
   return codes;
 }
 
