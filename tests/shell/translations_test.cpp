@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 
 #include "platform/storage/assets.h"
@@ -35,9 +34,20 @@ std::vector<std::string> SortedKeys(const std::string& resource) {
 
 /// The figures of a text with their signs, and its places for figures that the game fills in.
 std::vector<std::string> Figures(const std::string& text) {
-  static const std::regex figure(R"(([-+] ?)?[0-9]+|\{\})");
-  std::vector<std::string> figures{std::sregex_token_iterator(text.begin(), text.end(), figure), {}};
-  for (std::string& each : figures) std::erase(each, ' ');
+  constexpr std::string_view kDigits = "0123456789";
+  std::vector<std::string> figures;
+  for (std::size_t start = text.find_first_of(kDigits); start != std::string::npos;) {
+    const std::size_t end = text.find_first_not_of(kDigits, start);
+    std::string_view before = std::string_view(text).substr(0, start);
+    if (before.ends_with(' ')) before.remove_suffix(1);
+    std::string figure;
+    if (before.ends_with('-') || before.ends_with('+')) figure += before.back();
+    figures.push_back(figure.append(text, start, end - start));
+    start = text.find_first_of(kDigits, end);
+  }
+  for (std::size_t at = text.find("{}"); at != std::string::npos; at = text.find("{}", at + 1)) {
+    figures.emplace_back("{}");
+  }
   std::ranges::sort(figures);
   return figures;
 }
