@@ -1,23 +1,52 @@
-# dustwell_library(<folder> [EXCEPT <subfolder>] [USES <library>...])
+# dustwell_library(<folder> [FOLDERS <folder>...] [USES <library>...])
 #
 # Makes a library of the sources under <folder>, named after it ("platform/sdl" gives platform_sdl). Its headers are
 # included as "<folder>/x.h", through a link in an include directory of its own: a library that is not named in USES,
-# directly or through another, is not on the include path, so including from it fails the build.
+# directly or through another, is not on the include path, so including from it fails the build. With FOLDERS, the
+# library is made of those folders instead, each linked on its own, and <folder> only gives it its name.
 function(dustwell_library folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "USES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
   string(REPLACE "/" "_" name ${folder})
-
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.cpp)
-  if(arg_EXCEPT)
-    list(FILTER sources EXCLUDE REGEX "^${folder}/${arg_EXCEPT}/")
+  if(NOT arg_FOLDERS)
+    set(arg_FOLDERS ${folder})
   endif()
 
   set(include_directory ${PROJECT_BINARY_DIR}/include/${name})
-  cmake_path(GET folder PARENT_PATH parent)
-  file(MAKE_DIRECTORY ${include_directory}/${parent})
-  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${include_directory}/${folder} SYMBOLIC)
+  set(sources)
+  foreach(part IN LISTS arg_FOLDERS)
+    file(GLOB_RECURSE part_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${part}/*.cpp)
+    list(APPEND sources ${part_sources})
+    cmake_path(GET part PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${include_directory}/${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${part} ${include_directory}/${part} SYMBOLIC)
+  endforeach()
 
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${include_directory})
   target_link_libraries(${name} PUBLIC dustwell_options ${arg_USES})
+endfunction()
+
+# dustwell_forbid_include(<library> OWN <header> FORBIDDEN <header>...)
+#
+# Proves the arrows that the include paths enforce: a file of <library> that includes a FORBIDDEN header must not
+# compile. Each test builds a one-line file with <library>'s include path and passes when that build fails. One more
+# file, which includes the library's OWN header, must compile, so that the others fail for the right reason.
+function(dustwell_forbid_include library)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OWN" "FORBIDDEN")
+  set(directory ${PROJECT_BINARY_DIR}/include_probes)
+  foreach(header IN ITEMS ${arg_OWN} ${arg_FORBIDDEN})
+    # A header that is gone would fail to compile from anywhere, and prove nothing.
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/${header} AND NOT header MATCHES "^SDL")
+      message(FATAL_ERROR "dustwell_forbid_include: no header src/${header}")
+    endif()
+    string(MAKE_C_IDENTIFIER "${library}_${header}" probe)
+    file(CONFIGURE OUTPUT ${directory}/${probe}.cpp CONTENT "#include \"${header}\"\n")
+    add_library(probe_${probe} OBJECT EXCLUDE_FROM_ALL ${directory}/${probe}.cpp)
+    target_link_libraries(probe_${probe} PRIVATE ${library})
+    add_test(NAME IncludeArrow.${probe} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target probe_${probe})
+    set_tests_properties(IncludeArrow.${probe} PROPERTIES RESOURCE_LOCK build_tree)
+    if(NOT header STREQUAL arg_OWN)
+      set_tests_properties(IncludeArrow.${probe} PROPERTIES WILL_FAIL TRUE)
+    endif()
+  endforeach()
 endfunction()
