@@ -12,15 +12,17 @@ namespace {
 constexpr float kFarthestStart = -4;
 constexpr float kNearestStart = -0.7f;
 
-constexpr std::string_view kBlockers[] = {
-    tags::kHouse1,     tags::kHouse2,      tags::kBuilt,        tags::kSite,           tags::kWoodOutpost,
-    tags::kStorage,    tags::kFoodOutpost, tags::kCanteen,      tags::kMetalDeposit,   tags::kWoodDeposit,
-    tags::kSandSource, tags::kMarket,      tags::kMetalOutpost, tags::kGreenhouse,     tags::kLookoutPost,
-    tags::kCarpentry,  tags::kToolsmaker,  tags::kDefenseTower, tags::kWeaponsWorkshop};
+/// What takes up ground besides the buildings: sites, and the deposits that colonists gather from.
+constexpr std::string_view kOtherBlockers[] = {tags::kSite, tags::kWoodDeposit, tags::kMetalDeposit};
 
-bool Blocks(const Collider* other) { return std::ranges::count(kBlockers, other->tag()) > 0; }
+bool Blocks(const Collider* other) { return BlocksPlacement(other->tag()); }
 
 }  // namespace
+
+bool BlocksPlacement(std::string_view tag) {
+  return std::ranges::count(kOtherBlockers, tag) > 0 ||
+         std::ranges::any_of(BuildingTypes(), [tag](const BuildingInfo& info) { return info.tag == tag; });
+}
 
 void BuildingsManager::Creaza(BuildingType type) {
   if (Object* earlier = scene().FindWithTag(tags::kPlacement)) earlier->Destroy();

@@ -6,6 +6,9 @@
 
 namespace dustwell {
 
+/// Whether an object with that tag leaves no room to build on it: any building, site or deposit does.
+bool BlocksPlacement(std::string_view tag);
+
 /// Puts the likeness of a chosen building on the map, for the player to drag into place.
 class BuildingsManager final : public Component {
  public:

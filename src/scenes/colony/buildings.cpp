@@ -10,17 +10,40 @@ namespace {
 /// How far below its position a building's front wall meets the ground.
 constexpr float kFrontWall = 0.3f;
 
-float HeightOf(BuildingType type) {
-  switch (type) {
-    case BuildingType::LookoutPost:
-    case BuildingType::DefenseTower:
-      return 2.1f;
-    case BuildingType::House3:
-      return 1.6f;
-    default:
-      return 1.05f;
-  }
-}
+// The two grounds that buildings take up: the small one of a hut or a tower, and the usual one.
+constexpr Vec2 kNarrow{0.65f, 0.5f};
+constexpr Vec2 kWide{0.9f, 0.6f};
+// How high the roofs rise above the position, for the tap area: low buildings, the tall house, towers.
+constexpr float kLow = 1.05f;
+constexpr float kTall = 1.6f;
+constexpr float kTower = 2.1f;
+
+using enum BuildingType;
+
+/// One for each type, in the order of the building types.
+constexpr BuildingLook kLooks[] = {
+    {.type = House1, .footprint = kNarrow, .height = kLow},
+    {.type = House2, .footprint = kWide, .height = kLow},
+    {.type = House3, .footprint = kWide, .height = kTall},
+    {.type = Graveyard, .footprint = kWide, .height = kLow},
+    {.type = Market, .footprint = kWide, .height = kLow},
+    {.type = LookoutPost, .footprint = kNarrow, .height = kTower},
+    {.type = Storage, .footprint = kWide, .height = kLow},
+    {.type = WoodOutpost, .footprint = kWide, .height = kLow},
+    {.type = FoodOutpost, .footprint = kWide, .height = kLow},
+    {.type = MetalOutpost, .footprint = kWide, .height = kLow},
+    {.type = SandPit, .footprint = kWide, .height = kLow},
+    {.type = Canteen, .footprint = kWide, .height = kLow},
+    {.type = Toolsmaker, .footprint = kWide, .height = kLow},
+    {.type = Carpentry, .footprint = kWide, .height = kLow},
+    {.type = Greenhouse, .footprint = kWide, .height = kLow},
+    {.type = WeaponsWorkshop, .footprint = kWide, .height = kLow},
+    {.type = DefenseTower, .footprint = kNarrow, .height = kTower},
+    {.type = Tent, .footprint = kWide, .height = kLow},
+};
+static_assert(std::size(kLooks) == kBuildingTypeCount);
+
+const BuildingLook& LookOf(BuildingType type) { return kLooks[IndexOf(type)]; }
 
 ContactLayer LayerOf(const BuildingInfo& info) {
   if (info.type == BuildingType::DefenseTower) return layers::kTower;
@@ -33,16 +56,9 @@ Sprite PictureOf(BuildingType type) {
   return std::string("buildings/").append(InfoOf(type).slug).append(type == BuildingType::House1 ? "_b" : "");
 }
 
-Vec2 FootprintOf(BuildingType type) {
-  switch (type) {
-    case BuildingType::House1:
-    case BuildingType::LookoutPost:
-    case BuildingType::DefenseTower:
-      return {0.65f, 0.5f};
-    default:
-      return {0.9f, 0.6f};
-  }
-}
+std::span<const BuildingLook> BuildingLooks() { return kLooks; }
+
+Vec2 FootprintOf(BuildingType type) { return LookOf(type).footprint; }
 
 SpriteRenderer& MakeStructure(Object& object, Sprite sprite, std::string_view tag, Vec2 footprint, float height,
                               ContactLayer layer) {
@@ -57,7 +73,7 @@ SpriteRenderer& MakeStructure(Object& object, Sprite sprite, std::string_view ta
 void AddBuildingTemplates(ColonyScene& colony) {
   for (const BuildingInfo& info : BuildingTypes()) {
     colony.manager.BuildingTemplate(info.type).Add([&info](Object& building) {
-      MakeStructure(building, PictureOf(info.type), info.tag, FootprintOf(info.type), HeightOf(info.type),
+      MakeStructure(building, PictureOf(info.type), info.tag, LookOf(info.type).footprint, LookOf(info.type).height,
                     LayerOf(info));
     });
   }

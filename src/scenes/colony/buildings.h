@@ -4,6 +4,16 @@
 
 namespace dustwell {
 
+/// How a finished building of one type stands on the map.
+struct BuildingLook {
+  BuildingType type;
+  Vec2 footprint;  ///< Half the width and depth of the ground that it takes up, in world units.
+  float height;    ///< How far its roof rises above its position, in world units: the top of its tap area.
+};
+
+/// One for each type, in the order of `BuildingTypes()`.
+std::span<const BuildingLook> BuildingLooks();
+
 /// The picture of a finished building, on the map and in menus.
 Sprite PictureOf(BuildingType type);
 /// Half the width and depth of the ground that it takes up.
