@@ -19,7 +19,7 @@ inline constexpr std::array<Language, 24> kLanguages{{
     {"it", "LimbaIT", "Italiano"},   {"ro", "LimbaRO", "Română"},    {"da", "LimbaDA", "Dansk"},
     {"ja", "LimbaJA", "日本語"},     {"af", "LimbaAF", "Afrikaans"}, {"ar", "LimbaAR", "العربية"},
     {"pl", "LimbaPL", "Polski"},     {"de", "LimbaDE", "Deutsch"},   {"urdu", "LimbaUrdu", "اردو"},
-    {"fi", "LimbaFI", "Suomi"},      {"hu", "LimbaHU", "Magyar"},    {"in", "LimbaID", "Indonesia"},
+    {"fi", "LimbaFI", "Suomi"},      {"hu", "LimbaHU", "Magyar"},    {"in", "LimbaID", "Bahasa Indonesia"},
     {"no", "LimbaNO", "Norsk"},      {"sv", "LimbaSV", "Svenska"},   {"cs", "LimbaCZ", "Čeština"},
     {"nl", "LimbaNL", "Nederlands"}, {"tr", "LimbaTR", "Türkçe"},    {"sk", "LimbaSK", "Slovenčina"},
 }};

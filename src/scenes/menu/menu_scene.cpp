@@ -18,7 +18,9 @@ Node Flag(Sprite sprite) { return Picture(std::move(sprite)).Size(33, 22); }
 Node LanguagePanel(MENIU& menu) {
   Node grid = Grid(4).Gap(6);
   for (const Language& language : kLanguages) {
-    grid.Add(Tile({Row({Flag(FlagOf(language)), Number(language.ownName).FontSize(15)}).Gap(6)})
+    // A long name such as "Bahasa Indonesia" takes two lines rather than shrinking out of reach.
+    Node name = Plain(language.ownName).Ink(palette::kText).Bold().FontSize(15);
+    grid.Add(Tile({Row({Flag(FlagOf(language)), std::move(name)}).Gap(6)})
                  .Pad(6, 2)
                  .With([&](Widget& tile) { Highlight(tile, language.code == I18n::ActiveCode()); })
                  .Does(std::string("MENIU.").append(language.operation), [&] { menu.ChooseLanguage(language); }));
