@@ -59,6 +59,8 @@ class CanvasMeniuCladire final : public Component {
   void ShowDead() const;
 
   // services.cpp
+  /// The repair is offered, and does anything, only below this condition.
+  bool NeedsRepair(const OpenBuilding& building) const;
   bool CanUpgrade() const;
   float* HiredWorkers() const;
   float* CoolingState() const;

@@ -70,7 +70,7 @@ void CanvasMeniuCladire::ShowCondition(const OpenBuilding& building) {
   view.sliderViata->value = condition;
   view.percentage->text = FormatF0(condition) + "%";
 
-  const bool worn = condition < kRepairCondition;
+  const bool worn = NeedsRepair(building);
   view.deReparat.SetActive(worn);
   view.price.SetActive(worn);
   view.intact.SetActive(!worn);

@@ -59,9 +59,13 @@ void CanvasMeniuCladire::SistemRacireDezactiveaza() {
   if (float* cooling = CoolingState(); cooling && *cooling == kCoolingOn) *cooling = kCoolingOff;
 }
 
+bool CanvasMeniuCladire::NeedsRepair(const OpenBuilding& building) const {
+  return building.panel.repairable() && state_.viataCladire[building.slot] < kRepairCondition;
+}
+
 void CanvasMeniuCladire::ReparaCladirea() {
   const std::optional<OpenBuilding> building = FindOpenBuilding();
-  if (!building || !building->panel.repairable() || !TryPay(state_, nrResursa_, kRepairThreshold)) return;
+  if (!building || !NeedsRepair(*building) || !TryPay(state_, nrResursa_, kRepairThreshold)) return;
 
   manager_.Play(Sound::SoundBuild);
   state_.viataCladire[building->slot] = kFullCondition;

@@ -44,6 +44,10 @@ void CanvasOameniInTreacat::InchideMeniul() {
   SetOpen(false);
 }
 
+void CanvasOameniInTreacat::BTN_Contacteaza() {
+  if (CampStands()) ALEGE_RANDOM();
+}
+
 void CanvasOameniInTreacat::ALEGE_RANDOM() {
   const Band& band = *std::ranges::lower_bound(kBands, random().Between(0, 99), {}, &Band::lastRoll);
   if (band.outcome == &Dialog::SeAlaturaColoniei && manager_.state.nrOameni >= kCrowdedColony) {
@@ -65,9 +69,14 @@ void CanvasOameniInTreacat::Conclude(const Report& report) {
   RemoveCamp();
 }
 
+std::string CanvasOameniInTreacat::CampName() const {
+  return manager_.templates.OameniInTreacat.name + std::string(kCloneSuffix);
+}
+
+bool CanvasOameniInTreacat::CampStands() const { return scene().Find(CampName()) != nullptr; }
+
 void CanvasOameniInTreacat::RemoveCamp() {
-  const std::string name = manager_.templates.OameniInTreacat.name + std::string(kCloneSuffix);
-  if (Object* camp = scene().Find(name)) camp->Destroy();
+  if (Object* camp = scene().Find(CampName())) camp->Destroy();
 }
 
 Change CanvasOameniInTreacat::Welcome(int count) {

@@ -24,9 +24,9 @@ class CanvasOameniInTreacat final : public Component, public AttackSpawner {
 
   // Buttons.
 
-  void BTN_Contacteaza() { ALEGE_RANDOM(); }  ///< Makes contact.
-  void BTN_LasaInPace() {}                    ///< Leaves them alone, which has no consequence.
-  void InchideMeniul();                       ///< Closes the dialog. The camp stays.
+  void BTN_Contacteaza();   ///< Makes contact, while the camp stands.
+  void BTN_LasaInPace() {}  ///< Leaves them alone, which has no consequence.
+  void InchideMeniul();     ///< Closes the dialog. The camp stays.
 
   /// The encounter roll: carries out one of the outcomes, and saves.
   void ALEGE_RANDOM();
@@ -53,6 +53,9 @@ class CanvasOameniInTreacat final : public Component, public AttackSpawner {
     std::string_view technology;  ///< Its slug.
   };
 
+  /// The passers-by are still there to be met; every outcome removes their camp.
+  bool CampStands() const;
+  std::string CampName() const;
   void Conclude(const Report& report);
   void RemoveCamp();
 

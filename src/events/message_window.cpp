@@ -91,13 +91,14 @@ void codMesaje::InchideMesaj() {
 }
 
 void codMesaje::Answer(Reply reply) {
-  if (const Question* question = numarBulaDeschisa_ ? numarBulaDeschisa_->question : nullptr) {
-    const Consequence consequence = DrawConsequence(*question, reply, manager_.state, random());
-    ShowChanges(Apply(consequence));
-    if (consequence.deathCry) picture->sprite = kMourningPicture;
-    lasaDeschis_ = !consequence.result.empty();
-    if (lasaDeschis_) I18n::Write(*txtMesaj, KeyOf(*question, consequence.result));
-  }
+  // Once answered, the question is no longer open, and a second answer would only close its result.
+  const Question* question = numarBulaDeschisa_ ? numarBulaDeschisa_->question : nullptr;
+  if (!question) return;
+  const Consequence consequence = DrawConsequence(*question, reply, manager_.state, random());
+  ShowChanges(Apply(consequence));
+  if (consequence.deathCry) picture->sprite = kMourningPicture;
+  lasaDeschis_ = !consequence.result.empty();
+  if (lasaDeschis_) I18n::Write(*txtMesaj, KeyOf(*question, consequence.result));
   InchideMesaj();
 }
 

@@ -75,7 +75,7 @@ void Ico_Oameni::BTNpleacaInMisiune() {
     scrisAtentionareNuEEchipa.Show();
     return;
   }
-  if (!FindDestination(destinatieMisiune_)) return;
+  if (state.suntPlecatiInMisiune || !FindDestination(destinatieMisiune_)) return;
 
   if (CanAfford(state, ConfirmedSupplies(state), Threshold::AboveCost)) {
     Depart();

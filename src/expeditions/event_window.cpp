@@ -64,7 +64,13 @@ void Misiuni_evenimente::ShowQuestion(const ExpeditionEvent& event) {
   summary.list->Hide();
 }
 
+bool Misiuni_evenimente::AwaitsAnswer() const {
+  const ColonyState& state = manager_.state;
+  return state.suntEvenimenteMisiune && !state.eventAnswered;
+}
+
 void Misiuni_evenimente::Answer(int number) {
+  if (!AwaitsAnswer()) return;
   butonInchideEveniment.Show();
   grupButoaneRaspuns.Hide();
   const ExpeditionEvent* event = FindExpeditionEvent(nrEveniment_);

@@ -32,7 +32,7 @@ class Misiuni_evenimente final : public Component {
   /// Sets the window up for the pending event, and discovers what that event reveals. Doing so twice is harmless.
   void CalculeazaRaspuns();
 
-  /// The answers. Each takes effect at once.
+  /// The answers. Each takes effect at once, and only while the event awaits one.
   void ButonRaspuns1() { Answer(1); }
   void ButonRaspuns2() { Answer(2); }
   void ButonRaspuns3() { Answer(3); }
@@ -43,6 +43,7 @@ class Misiuni_evenimente final : public Component {
 
  private:
   void ShowQuestion(const ExpeditionEvent& event);
+  bool AwaitsAnswer() const;
   void Answer(int number);
   void ShowResult(const ExpeditionEvent& event, const EventAnswer& answer);
   void Apply(const Outcome& outcome);

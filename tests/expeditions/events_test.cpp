@@ -59,6 +59,7 @@ TEST_F(EventTest, EveryAnswerHasItsOutcome) {
       SCOPED_TRACE(fmt::format("event {}, answer {}", event, answer));
       state().nrEveniment = static_cast<float>(event);
       state().suntEvenimenteMisiune = true;
+      state().eventAnswered = false;
       state().fereastraEvenimentDeschisa = state().auMuritInMisiune = false;
       game.Fire("OpenBigMap");
 

@@ -38,6 +38,7 @@ void OpenEvent(Driver& game, int number) {
   state.destinatieMisiune = kDestinations[1].name;
   state.zileDeMisiune = kDestinations[1].oneWayDays;
   state.suntEvenimenteMisiune = true;
+  state.eventAnswered = false;
   state.nrEveniment = static_cast<float>(number);
   game.Press("OpenBigMap");
 }
