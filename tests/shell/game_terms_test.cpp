@@ -44,12 +44,12 @@ constexpr std::array<TermsOf, 23> kTermsOf{{
     {"ja", {"幸福度|幸せ", "食事", "食材", "エネルギー", "木材"}, ""},
     {"nl", {"tevredenheid", "maaltijd", "rauw voedsel", "energ", "hout"}, " geluk "},  // luck
     {"no", {"trivsel", "måltid", "råvare", "energ", "tømmer"}, ""},
-    {"pl", {"szczęści", "posił", "żywnoś", "energ", "drew|drwal"}, ""},
+    {"pl", {"zadowol", "posił", "żywnoś", "energ", "drew|drwal"}, " szczęście | szczęścia "},  // luck
     {"pt", {"felicidade", "refeiç", "víveres", "energ", "madeira"}, ""},
     {"ro", {"fericir", "porți", "hran", "energ", "lemn"}, ""},
-    {"ru", {"счаст", " ед", "продукт", "энерг", "дерев|лесоруб"}, " обед"},  // lunches
-    {"sk", {"šťast", "jedl", "potrav", "energ", "drev"}, ""},
-    {"sv", {"trivsel", "måltid", "råvar", "energ", "trä|virke"}, " stadshus"},  // city hall
+    {"ru", {"счаст", " ед", "продукт", "энерг", "дерев|лесоруб"}, " обед"},         // lunches
+    {"sk", {"spokojn", "jedl", "potrav", "energ", "drev"}, " šťastie | šťastia "},  // luck
+    {"sv", {"trivsel", "måltid", "råvar", "energ", "trä|virke"}, " stadshus"},      // city hall
     {"tr", {"mutluluk", "yemek", "erzak", "enerj", "odun"}, ""},
     {"urdu", {"خوشی", "کھان", "کچی خوراک", "توانائی", "لکڑی"}, "اناج"},  // grain
     {"zh", {"幸福", "餐食", "食材", "能量", "木材"}, ""},
