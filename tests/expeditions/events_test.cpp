@@ -65,10 +65,12 @@ TEST_F(EventTest, EveryAnswerHasItsOutcome) {
 
       // Without a step, in which the colonists would be busy too.
       const ColonyState before = state();
+      const AudioSource& effects = *manager().audio.audioSource1;
+      const int played = effects.playCount();
       ButtonThatDoes(game, fmt::format("Misiuni_evenimente.ButonRaspuns{}", answer)).Fire();
       EXPECT_EQ(Difference(before, state()), kOutcomes[event - 1][answer - 1]);
       const bool screams = state().auMuritInMisiune && event != 1;
-      EXPECT_EQ(manager().audio.audioSource1->clip() == "deadScream", screams);
+      EXPECT_EQ(effects.playCount() != played && effects.clip() == "deadScream", screams);
       EXPECT_EQ(Count("text:The team is lost"), state().auMuritInMisiune ? 1 : 0);
     }
   }

@@ -74,6 +74,27 @@ TEST_F(ColonyEffectsTest, TheVolumeSliderSetsBothSourcesAndLeavesTheMapStill) {
   EXPECT_EQ(camera().position, Vec2{});
 }
 
+TEST_F(ColonyEffectsTest, ButtonsClickOnASourceOfTheirOwnAndLeaveTheEffectPlaying) {
+  const AudioSource& effects = *manager().audio.audioSource1;
+  const auto& sources = game.scene().audioSources();
+  const auto clicks =
+      std::ranges::find_if(sources, [](const AudioSource* source) { return source->clip() == "click1"; });
+  ASSERT_NE(clicks, sources.end()) << "starting the colony took a tap";
+  const int clicked = (*clicks)->playCount();
+
+  manager().Play(Sound::SoundSirenaTrezireCulcare);
+  const int sirens = effects.playCount();
+  game.Press("DeschideMeniu");  // on the screen's edge
+  game.Press("InchideMeniu");   // in a window
+  EXPECT_EQ(effects.playCount(), sirens);
+  EXPECT_EQ(effects.clip(), "sirenaTrezireCulcare");
+  EXPECT_EQ((*clicks)->playCount(), clicked + 2);
+
+  manager().audio.sliderVolum->onChange(0.25f);
+  game.Steps(1);
+  EXPECT_EQ((*clicks)->volume, 0.25f);
+}
+
 TEST_F(ColonyEffectsTest, EveryEffectHasItsClip) {
   for (int sound = 0; sound <= static_cast<int>(Sound::SoundDovleacSpart); ++sound) {
     manager().Play(static_cast<Sound>(sound));

@@ -8,7 +8,9 @@ namespace dustwell {
 namespace {
 
 /// The format of every clip. Mixing is done in it, and SDL converts the result for the device.
-constexpr SDL_AudioSpec kFormat{.freq = 22050, .format = AUDIO_S16LSB, .channels = 1, .samples = 512};
+constexpr SDL_AudioSpec kFormat{.freq = kMixRate, .format = AUDIO_S16SYS, .channels = 1, .samples = 512};
+/// How long a pause waits for the mix to fade out.
+constexpr Uint32 kLongestFadeMs = 4 * 1000 * kFadeSamples / kMixRate;
 
 }  // namespace
 
@@ -17,7 +19,8 @@ void Speaker::Open() {
   SDL_AudioSpec wanted = kFormat;
   wanted.userdata = this;
   wanted.callback = [](void* self, Uint8* output, int bytes) {
-    static_cast<Speaker*>(self)->Mix({output, static_cast<std::size_t>(bytes)});
+    static_cast<Speaker*>(self)->mixer_.Mix(
+        {reinterpret_cast<std::int16_t*>(output), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
   };
   if (audio_->running()) device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (device_ == 0) LogInfo(std::string("Playing without sound: ") + SDL_GetError());
@@ -31,24 +34,28 @@ Speaker::~Speaker() {
 void Speaker::Follow(std::span<AudioSource* const> sources) {
   if (!audio_) Open();
   if (device_ == 0) return;
+  std::erase_if(heard_, [](const Heard& heard) { return !heard.source; });
+  orders_.clear();
   for (AudioSource* source : sources) {
-    if (source->playCount() == 0) continue;
-    const Samples clip = Load(source->clip());
-    const std::lock_guard lock(voicesMutex_);
-    Voice& voice = VoiceOf(source);
-    if (voice.playCount != source->playCount()) voice = {source, source->playCount(), clip, clip};
-    voice.volume = std::clamp(source->volume, 0.0f, 1.0f);
-    voice.loop = source->loop;
+    orders_.push_back({.source = IdOf(source),
+                       .playCount = source->playCount(),
+                       .clip = source->playCount() == 0 ? Mixer::Samples() : Load(source->clip()),
+                       .volume = source->volume,
+                       .loop = source->loop});
   }
-  const std::lock_guard lock(voicesMutex_);
-  std::erase_if(voices_, [](const Voice& voice) { return !voice.source && (voice.loop || voice.rest.empty()); });
+  mixer_.Follow(orders_);
 }
 
 void Speaker::SetPaused(bool paused) {
-  if (device_ != 0) SDL_PauseAudioDevice(device_, paused);
+  if (device_ == 0) return;
+  mixer_.Hold(paused);
+  if (paused) {
+    for (Uint32 waited = 0; waited < kLongestFadeMs && !mixer_.Silent(); ++waited) SDL_Delay(1);
+  }
+  SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
-Speaker::Samples Speaker::Load(const Clip& clip) {
+Mixer::Samples Speaker::Load(const Clip& clip) {
   const auto [entry, isNew] = sounds_.try_emplace(clip);
   Sound& sound = entry->second;
   if (!isNew || clip.empty()) return sound.samples;
@@ -59,31 +66,18 @@ Speaker::Samples Speaker::Load(const Clip& clip) {
   Uint32 bytes = 0;
   if (SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes)) sound.memory.reset(samples);
   if (sound.memory && spec.freq == kFormat.freq && spec.format == kFormat.format && spec.channels == kFormat.channels) {
-    sound.samples = {samples, bytes};
+    sound.samples = {reinterpret_cast<const std::int16_t*>(samples), bytes / sizeof(std::int16_t)};
   } else {
     LogError("Can't load the sound " + file + " as 16-bit mono at 22050 Hz");
   }
   return sound.samples;
 }
 
-Speaker::Voice& Speaker::VoiceOf(AudioSource* source) {
-  const auto found = std::ranges::find(voices_, source, [](const Voice& voice) { return voice.source.get(); });
-  return found != voices_.end() ? *found : voices_.emplace_back();
-}
-
-void Speaker::Mix(std::span<Uint8> output) {
-  std::ranges::fill(output, 0);
-  const std::lock_guard lock(voicesMutex_);
-  for (Voice& voice : voices_) {
-    for (std::span<Uint8> unfilled = output; !unfilled.empty() && !voice.rest.empty();) {
-      const std::size_t bytes = std::min(unfilled.size(), voice.rest.size());
-      SDL_MixAudioFormat(unfilled.data(), voice.rest.data(), kFormat.format, static_cast<Uint32>(bytes),
-                         static_cast<int>(std::lround(voice.volume * SDL_MIX_MAXVOLUME)));
-      unfilled = unfilled.subspan(bytes);
-      voice.rest = voice.rest.subspan(bytes);
-      if (voice.rest.empty() && voice.loop) voice.rest = voice.clip;
-    }
-  }
+Mixer::SourceId Speaker::IdOf(AudioSource* source) {
+  const auto found = std::ranges::find(heard_, source, [](const Heard& heard) { return heard.source.get(); });
+  if (found != heard_.end()) return found->id;
+  heard_.push_back({source, ++lastId_});
+  return lastId_;
 }
 
 }  // namespace dustwell

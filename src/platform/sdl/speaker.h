@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "platform/base/string_map.h"
 #include "platform/scene/audio_source.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/mixer.h"
 
 namespace dustwell {
 
@@ -19,36 +19,31 @@ class Speaker {
   ~Speaker();
 
   void Follow(std::span<AudioSource* const> sources);
+  /// Fades out before it pauses the device, and starts it again fading in.
   void SetPaused(bool paused);
 
  private:
-  using Samples = std::span<const Uint8>;
-
   struct Sound {
     Owned<Uint8> memory;
-    Samples samples;  ///< Empty when the clip can't be loaded.
+    Mixer::Samples samples;  ///< Empty when the clip can't be loaded.
   };
-  struct Voice {
+  struct Heard {
     Ref<AudioSource> source;
-    int playCount = 0;
-    Samples clip;
-    Samples rest;  ///< Of the current pass.
-    float volume = 1;
-    bool loop = false;
+    Mixer::SourceId id;
   };
 
   /// Put off until the first frame, so that it happens while that frame's art is being made.
   void Open();
-  Samples Load(const Clip& clip);
-  Voice& VoiceOf(AudioSource* source);
-  /// Runs on the audio thread.
-  void Mix(std::span<Uint8> output);
+  Mixer::Samples Load(const Clip& clip);
+  Mixer::SourceId IdOf(AudioSource* source);
 
   std::optional<Subsystem> audio_;
   std::filesystem::path folder_;
   StringMap<Sound> sounds_;
-  std::mutex voicesMutex_;
-  std::vector<Voice> voices_;
+  std::vector<Heard> heard_;
+  Mixer::SourceId lastId_ = 0;
+  std::vector<Mixer::Order> orders_;
+  Mixer mixer_;
   SDL_AudioDeviceID device_ = 0;
 };
 

@@ -24,6 +24,18 @@
 namespace dustwell {
 namespace {
 
+/// Keeps a second source as loud as the first, which the volume slider sets.
+class SameVolume final : public Component {
+ public:
+  SameVolume(const AudioSource& leader, AudioSource& follower) : leader_(leader), follower_(follower) {}
+
+  void LateUpdate(float /*dt*/) override { follower_.volume = leader_.volume; }
+
+ private:
+  const AudioSource& leader_;
+  AudioSource& follower_;
+};
+
 void AddSound(ColonyScene& colony) {
   GameManager& manager = colony.manager;
   Object& speaker = colony.scene.Create("SoundManager");
@@ -36,8 +48,11 @@ void AddSound(ColonyScene& colony) {
 
   auto& volume = speaker.Add<VolumJoc>(effects, ambient, manager.state);
   manager.audio.sliderVolum->onChange = [&volume](float value) { volume.SchimbaVolum(value); };
-  AddClickSounds(colony.scene, {"SoundManager.SoundClick1", [&manager] { manager.Play(Sound::SoundClick1); }},
-                 Call<&Sunete2::SunetClick>(speaker.Add<Sunete2>(effects)));
+
+  // The buttons click on a source of their own, so that a tap never cuts the effect that is playing.
+  auto& clicks = speaker.Add<AudioSource>();
+  speaker.Add<SameVolume>(effects, clicks);
+  AddClickSound(colony.scene, Call<&Sunete2::SunetClick>(speaker.Add<Sunete2>(clicks)));
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <vector>
+
+namespace dustwell {
+
+/// Samples a second of every clip and of the mix.
+inline constexpr int kMixRate = 22050;
+
+/// How long a cut or a change of volume takes: 5 ms, too short to hear as a fade and long enough not to click.
+inline constexpr int kFadeSamples = kMixRate / 200;
+
+/// The gain that a source's volume (0 to 1) gives. A power curve, so that it is continuous, silent only at 0, and a
+/// fixed share of the volume is always the same number of decibels down: one sixteenth of it sounds 12 dB under.
+float GainOf(float volume);
+
+/// Mixes what the audio sources play into 16-bit mono, without a step: a cut fades out over kFadeSamples, and the
+/// gain moves towards each new volume at most the whole way in kFadeSamples. Its two sides may run on two threads:
+/// `Follow` on the game's, `Mix` on the audio device's.
+class Mixer {
+ public:
+  using Samples = std::span<const std::int16_t>;
+  /// Names a source for as long as it lives. A new source needs a new id.
+  using SourceId = std::uint64_t;
+
+  /// What one source asks to be heard.
+  struct Order {
+    SourceId source = 0;
+    int playCount = 0;  ///< A change starts `clip` from its beginning, and fades out what the source played.
+    Samples clip;
+    float volume = 1;
+    bool loop = false;  ///< Switching it off lets the clip finish its current pass.
+  };
+
+  /// Takes the orders of every source that exists. A source that is no longer among them fades out.
+  void Follow(std::span<const Order> orders);
+
+  /// Fades the whole mix out, or back in. Held, the mix goes silent and stands still.
+  void Hold(bool held);
+
+  void Mix(std::span<std::int16_t> output);
+
+  /// Nothing is heard, nor fading: the device may be paused without a step.
+  bool Silent();
+
+ private:
+  struct Voice {
+    SourceId source = 0;  ///< 0 once it fades out for good.
+    int playCount = 0;
+    Samples clip;
+    std::size_t position = 0;
+    float gain = 0;
+    float target = 0;
+    bool loop = false;
+
+    bool Over() const { return position == clip.size() && !loop; }
+  };
+
+  void MixVoice(Voice& voice, std::span<float> sum);
+
+  std::mutex mutex_;
+  std::vector<Voice> voices_;
+  float master_ = 1;
+  float masterTarget_ = 1;
+};
+
+}  // namespace dustwell
