@@ -48,6 +48,7 @@ enum class Message {
   DropEnergy = 37,
   Sandstorm = 38,
   ColonistDismissed = 39,
+  EndOfNews,  ///< Not a message: one past the last piece of news. A new piece goes before it.
 
   // Questions, which the player answers with yes or no.
   WaterDayQuestion = 101,

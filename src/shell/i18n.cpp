@@ -67,6 +67,7 @@ TextTable ParseTextTable(std::string_view resource) {
 
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos || line.starts_with('#')) continue;
+    if (line.substr(equals + 1) == kUntranslated) continue;
     table.emplace(line.substr(0, equals), WithLineBreaks(line.substr(equals + 1)));
   }
   return table;

@@ -9,7 +9,12 @@ namespace dustwell {
 
 using TextTable = StringMap<std::string>;
 
+/// The value by which a language file marks a key as not yet translated. The key is left out of its table, so that
+/// the English text shows; a release must have none.
+inline constexpr std::string_view kUntranslated = "@untranslated";
+
 /// Reads `key=value` lines. Nothing is trimmed, "\n" in a value is a line break, and the first of a repeated key holds.
+/// A key marked `kUntranslated` is left out.
 TextTable ParseTextTable(std::string_view resource);
 
 /// The interface's texts in the player's language. There is one table for the whole run of the game: it is loaded at

@@ -71,7 +71,9 @@ TEST(BuildingSlots, TenSitesCanBeRecorded) {
 }
 
 TEST(Messages, EveryPieceOfNewsIsFoundByItsEnglishText) {
-  for (int code = 1; code <= 39; ++code) EXPECT_FALSE(TextsOfCode(static_cast<float>(code)).empty()) << code;
+  const float end = CodeOf(Message::EndOfNews);
+  for (float code = 1; code < end; ++code) EXPECT_FALSE(TextsOfCode(code).empty()) << code;
+  EXPECT_TRUE(TextsOfCode(end).empty());
   for (const MessageText& text : MessageTexts()) EXPECT_EQ(FindMessageText(text.english), &text) << text.key;
   EXPECT_EQ(FindMessageText(" "), nullptr);
 }

@@ -23,9 +23,9 @@ class I18nTest : public testing::Test, private Host {
  protected:
   I18nTest() {
     std::filesystem::create_directory(resources);
-    std::ofstream(resources / "en.txt") << "hello=Hello\nfifty=" << std::string(50, 'x')
+    std::ofstream(resources / "en.txt") << "hello=Hello\nlater=Later\nfifty=" << std::string(50, 'x')
                                         << "\nlong=" << std::string(51, 'x');
-    std::ofstream(resources / "de.txt") << "hello=Hallo";
+    std::ofstream(resources / "de.txt") << "hello=Hallo\nlater=" << kUntranslated;
     std::ofstream(resources / "zh.txt") << "hello=你好";
     std::ofstream(folder.path() / "x.txt") << "hello=Escaped";
   }
@@ -68,6 +68,12 @@ TEST_F(I18nTest, TheStoredChoiceThenTheDeviceThenEnglishDecides) {
     EXPECT_EQ(Translated("ISOCode").text, code);
   }
   EXPECT_EQ(I18n::Get2LetterISOCodeFromSystemLanguage(), "IN");
+}
+
+TEST_F(I18nTest, AKeyMarkedAsNotYetTranslatedShowsInEnglish) {
+  Start("de", "");
+  EXPECT_EQ(Translated("hello").text, "Hallo");
+  EXPECT_EQ(Translated("later").text, "Later");
 }
 
 TEST_F(I18nTest, OnlyLongTextsInAChosenDenseScriptStopShrinking) {

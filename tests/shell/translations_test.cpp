@@ -32,6 +32,19 @@ std::vector<std::string> SortedKeys(const std::string& resource) {
   return keys;
 }
 
+/// The keys that the file marks as not yet translated.
+std::vector<std::string> UntranslatedKeys(const std::string& resource) {
+  std::vector<std::string> keys;
+  std::istringstream lines(resource);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t equals = line.find('=');
+    if (!line.starts_with('#') && equals != std::string::npos && line.substr(equals + 1) == kUntranslated) {
+      keys.push_back(line.substr(0, equals));
+    }
+  }
+  return keys;
+}
+
 /// The figures of a text with their signs, and its places for figures that the game fills in.
 std::vector<std::string> Figures(const std::string& text) {
   constexpr std::string_view kDigits = "0123456789";
@@ -72,6 +85,15 @@ TEST_P(Translation, IsCompleteFaithfulAndPrintable) {
   ASSERT_THAT(keys, testing::ContainerEq(SortedKeys(english)));
   EXPECT_EQ(std::ranges::adjacent_find(keys), keys.end()) << "a key is there twice";
 
+  const std::vector<std::string> untranslated = UntranslatedKeys(resource);
+  EXPECT_TRUE(code != "en" || untranslated.empty()) << "the English texts are the designed ones";
+  if (!untranslated.empty()) {
+    std::cout << code << ": " << untranslated.size() << " not yet translated:";
+    for (const std::string& key : untranslated) std::cout << ' ' << key;
+    std::cout << '\n';
+    RecordProperty("untranslated", static_cast<int>(untranslated.size()));
+  }
+
   Typesetter typesetter;
   typesetter.SetLanguage(code);
   const TextTable designed = ParseTextTable(english);
@@ -85,6 +107,13 @@ TEST_P(Translation, IsCompleteFaithfulAndPrintable) {
       EXPECT_EQ(std::ranges::count(block->glyphs, 0u, &TextBlock::Glyph::index), 0) << key << " lacks a glyph";
     }
   }
+}
+
+// A key may be marked as not yet translated while work goes on, but a release must have none. The check runs only
+// when DUSTWELL_RELEASE_CHECK is set, as scripts/release-check does.
+TEST_P(Translation, IsFinishedForARelease) {
+  if (std::getenv("DUSTWELL_RELEASE_CHECK") == nullptr) GTEST_SKIP() << "only for a release";
+  EXPECT_THAT(UntranslatedKeys(ResourceOf(GetParam())), testing::IsEmpty());
 }
 
 // The journeys measure every screen in each language, but show only a few of these texts.
