@@ -1,4 +1,5 @@
-// The tick that every few seconds brings the head-up display, the mailbox and the totals up to date.
+// The tick that every few seconds brings the mailbox, the totals, the jobs and the warning colours up to date, and the
+// stocks bar, which shows the stocks as they are on every frame.
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ void ColorHud(const ColonyState& state, const ColonyHud& hud) {
   color(hud.catiOameniLucreaza, state.cateLocuriDeMunca <= state.nrOameni);
 }
 
-void WriteHud(const ColonyState& state, const ColonyHud& hud) {
+void ShowStocks(const ColonyState& state, const ColonyHud& hud) {
   hud.populatie->text = FormatGeneral(state.nrOameni) + "/" + FormatGeneral(state.nrOameniCuCasa);
   hud.apa->text = FormatF0(state.Rapa);
   hud.mancare->text = FormatF0(state.Rmancare);
@@ -38,7 +39,6 @@ void WriteHud(const ColonyState& state, const ColonyHud& hud) {
   hud.nisip->text = FormatF0(state.Rnisip);
   hud.cherestea->text = FormatF0(state.Rcherestea);
   hud.arme->text = FormatF0(state.Rarme);
-  hud.catiOameniLucreaza->text = FormatGeneral(state.cateLocuriDeMunca);
   hud.sliderFericire->value = state.Rfericire;
 }
 
@@ -54,15 +54,18 @@ bool AttackIsDue(const ColonyState& state) {
 
 }  // namespace
 
+void GameManager::LateUpdate(float /*dt*/) { ShowStocks(state, hud); }
+
 void GameManager::RunBookkeeping() {
   ColorHud(state, hud);
-  WriteHud(state, hud);
   for (Deposit& deposit : state.deposits) deposit.amount = std::max(deposit.amount, kDepositFloor);
   state.totalResurse = StoredTotal(state);
 
   if (state.suntMesaje) DeliverMessage();
   if (AttackIsDue(state) && FirstTime(state.aBagatAtac)) Atacuri();
   if (!state.suntAtacati) panels.PAtac.Hide();
+  // The label shows the jobs of the tick before, as the count comes after it.
+  hud.catiOameniLucreaza->text = FormatGeneral(state.cateLocuriDeMunca);
   CatiOameniLucreaza();
   state.timpDelay = kTickSeconds;
 }

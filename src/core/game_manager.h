@@ -43,6 +43,8 @@ class GameManager final : public Component {
   void Awake();
   void Start() override;
   void Update(float dt) override;
+  /// Brings the stocks bar up to date with whatever the frame has paid or earned.
+  void LateUpdate(float dt) override;
 
   // Rules that all subsystems share.
 

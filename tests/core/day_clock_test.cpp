@@ -104,6 +104,39 @@ TEST_F(DayClock, TheHudShowsStocksAndWarnsOfShortage) {
   EXPECT_EQ(state().totalResurse, 9.5f);
 }
 
+TEST_F(DayClock, TheStocksBarShowsEachChangeInTheFrameOfIt) {
+  Enter();
+  Tick();
+  const ColonyHud& hud = game().hud;
+  const Color colonistsColor = hud.populatie->color;
+  const std::string jobs = hud.catiOameniLucreaza->text;
+
+  const std::tuple<float ColonyState::*, float, Label * ColonyHud::*, std::string_view> kFigures[] = {
+      {&ColonyState::Rapa, 40.4f, &ColonyHud::apa, "40"},
+      {&ColonyState::RmancareBruta, 7, &ColonyHud::mancareBruta, "7"},
+      {&ColonyState::Rmancare, 2.6f, &ColonyHud::mancare, "3"},
+      {&ColonyState::Rlemn, 11, &ColonyHud::lemne, "11"},
+      {&ColonyState::Rcherestea, 12, &ColonyHud::cherestea, "12"},
+      {&ColonyState::Rfier, 13, &ColonyHud::fier, "13"},
+      {&ColonyState::Rnisip, 14, &ColonyHud::nisip, "14"},
+      {&ColonyState::Runelte, 15, &ColonyHud::unelte, "15"},
+      {&ColonyState::Rarme, 16, &ColonyHud::arme, "16"},
+      {&ColonyState::Rcurent, 17, &ColonyHud::curent, "17"},
+  };
+  for (const auto& [stock, amount, label, shown] : kFigures) state().*stock = amount;
+  state().nrOameni = 9;
+  state().Rfericire = 64;
+  state().cateLocuriDeMunca = 30;
+  engine.Step();
+
+  ASSERT_GT(state().timpDelay, 2) << "no bookkeeping tick came in between";
+  for (const auto& [stock, amount, label, shown] : kFigures) EXPECT_EQ((hud.*label)->text, shown);
+  EXPECT_EQ(hud.populatie->text, "9/200");
+  EXPECT_EQ(hud.sliderFericire->value, 64);
+  EXPECT_EQ(hud.populatie->color, colonistsColor) << "colours wait for the tick";
+  EXPECT_EQ(hud.catiOameniLucreaza->text, jobs) << "so do the jobs";
+}
+
 TEST_F(DayClock, DepositsAreFlooredRefilledAndRegrownOnceADay) {
   starting.deposits[2].amount = 70;
   starting.deposits[7].amount = 89;

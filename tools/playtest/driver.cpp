@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/colony_fields.h"
 #include "core/game_manager.h"
@@ -190,6 +191,16 @@ PlayValue Driver::Read(std::string_view name) {
     const std::vector<std::string> texts = TextsOnScreen();
     return static_cast<float>(std::count_if(
         texts.begin(), texts.end(), [&](const std::string& text) { return text.find(*words) != std::string::npos; }));
+  }
+  if (const auto labelName = After("label:", name)) {
+    const Object* object = scene().Find(*labelName);
+    const Label* label = object ? object->Get<Label>() : nullptr;
+    if (!label) throw PlayError(fmt::format("there is no label {}", *labelName));
+    float number = 0;
+    const char* end = label->text.data() + label->text.size();
+    const auto [last, error] = std::from_chars(label->text.data(), end, number);
+    if (error == std::errc{} && last == end) return number;
+    return label->text;
   }
   const std::optional<FieldPointer> field = FindField(colony(), name);
   if (!field) throw PlayError(fmt::format("there is no value {}", name));

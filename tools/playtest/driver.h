@@ -63,7 +63,8 @@ class Driver {
   void TapAt(Vec2 pixel);
   void Drag(Object& object, Vec2 destination);
 
-  /// A colony field, "scene", or a count: "tag:Om", "name:Pumpkin", "text:Waiting for".
+  /// A colony field, "scene", a count: "tag:Om", "name:Pumpkin", "text:Waiting for", or the text of a label, as a
+  /// number where it is one: "label:figure.water".
   PlayValue Read(std::string_view name);
   /// Draws a frame, and waits for it to be finished.
   void Draw() { offscreen_.Draw(engine()); }

@@ -20,8 +20,10 @@ Node Plate(Node content) {
   return content.Pad(kGap, 4).Fill(palette::kPanel.WithAlpha(0.93f)).Border(palette::kEdge, 1.5f).Radius(10);
 }
 
+/// Its label is named after the icon, as "figure.water", so that scripted play can read it.
 Node Figure(std::string_view icon, Label*& label, std::string_view text = {}) {
-  return Row({Icon(icon, 20), Number(text).FontSize(kFigureSize).Bind(label)}).Gap(3);
+  const std::string name = "figure." + std::string(icon);
+  return Row({Icon(icon, 20), Number(text).FontSize(kFigureSize).Named(name).Bind(label)}).Gap(3);
 }
 
 Node Gauge(std::string_view icon, Node bar) { return Row({Icon(icon, 18), bar.Height(7)}).Gap(4); }
