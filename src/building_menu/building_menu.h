@@ -3,6 +3,7 @@
 #include "building_menu/building_panels.h"
 #include "building_menu/menu_widgets.h"
 #include "core/game_manager.h"
+#include "platform/ui/action.h"
 
 namespace dustwell {
 
@@ -81,5 +82,21 @@ class CanvasMeniuCladire final : public Component {
   bool nrAngajatiMaximScrisRefresh_ = false;  ///< Hiring has been tried, so that note may be showing.
   bool upgrade_ = false;                      ///< An upgrade has been ordered since the scene started.
 };
+
+// What the buttons put at stake.
+template <>
+inline constexpr Stake kStakeOf<&CanvasMeniuCladire::AngajeazaOameniPlus> = Stake::Costs;
+template <>
+inline constexpr Stake kStakeOf<&CanvasMeniuCladire::SistemRacireActiveaza> = Stake::Costs;
+template <>
+inline constexpr Stake kStakeOf<&CanvasMeniuCladire::ReparaCladirea> = Stake::Costs;
+template <>
+inline constexpr Stake kStakeOf<&CanvasMeniuCladire::IngroapaCadavre> = Stake::Costs;
+template <>
+inline constexpr Stake kStakeOf<&CanvasMeniuCladire::MaresteSpatiuDepozit> = Stake::Costs;
+template <>
+inline constexpr Stake kStakeOf<&CanvasMeniuCladire::UpgradeCladire> = Stake::Destroys;
+template <>
+inline constexpr Stake kStakeOf<&CanvasMeniuCladire::RecicleazaCladire> = Stake::Destroys;
 
 }  // namespace dustwell

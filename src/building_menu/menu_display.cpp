@@ -85,10 +85,10 @@ void CanvasMeniuCladire::ShowCooling(float cooling) const {
   const bool installed = cooling != kNoCooling;
   const bool on = cooling == kCoolingOn;
   I18n::Write(*view.sistemRaciret, on ? "building_menu.cooling.enabled" : "building_menu.cooling.disabled");
-  I18n::Write(*view.activation, installed ? "building_menu.cooling.switch_on" : "building_menu.cooling.install");
   view.costuriSistemRacire.SetActive(!installed);
   view.sistemRacire.SetActive(on);
-  view.sistemRacireDezactivat.SetActive(!on && state_.cercetareSistemRacire);
+  view.install.SetActive(!installed && state_.cercetareSistemRacire);
+  view.sistemRacireDezactivat.SetActive(installed && !on && state_.cercetareSistemRacire);
   view.locked.SetActive(!on && !state_.cercetareSistemRacire);
 }
 

@@ -39,8 +39,8 @@ struct CoolingWidgets {
   Label* sistemRaciret = nullptr;     ///< Says whether it is on.
   Switchable costuriSistemRacire;     ///< The price, until it is bought.
   Switchable sistemRacire;            ///< The button shown while it is on, which switches it off.
-  Switchable sistemRacireDezactivat;  ///< The button shown while it is not, which buys it or switches it on.
-  Label* activation = nullptr;        ///< Says which of the two.
+  Switchable sistemRacireDezactivat;  ///< The button shown while it is installed and off, which switches it on.
+  Switchable install;                 ///< The button that buys it. It costs, so it is a button of its own.
   Switchable locked;                  ///< Stands in that button's place until cooling is researched.
 };
 

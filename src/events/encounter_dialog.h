@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "events/change.h"
+#include "platform/ui/action.h"
 
 namespace dustwell {
 
@@ -69,5 +70,9 @@ class CanvasOameniInTreacat final : public Component, public AttackSpawner {
   Template inamiciSeAlatura_;         ///< A raider.
   Template inamiciAnimaleSeAlatura_;  ///< A monster.
 };
+
+// What the buttons put at stake.
+template <>
+inline constexpr Stake kStakeOf<&CanvasOameniInTreacat::BTN_Contacteaza> = Stake::Costs;
 
 }  // namespace dustwell

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "events/change.h"
 #include "events/message_bubble.h"
+#include "platform/ui/action.h"
 
 namespace dustwell {
 
@@ -51,5 +52,11 @@ class codMesaje final : public Component {
   std::optional<Bubble> numarBulaDeschisa_;  ///< The open bubble, until its message is closed or answered.
   bool lasaDeschis_ = false;                 ///< The next close leaves the window up, to show a result.
 };
+
+// What the buttons put at stake.
+template <>
+inline constexpr Stake kStakeOf<&codMesaje::RaspunsDa> = Stake::Costs;
+template <>
+inline constexpr Stake kStakeOf<&codMesaje::RaspunsNu> = Stake::Costs;
 
 }  // namespace dustwell

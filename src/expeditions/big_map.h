@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "expeditions/routes.h"
 #include "expeditions/supply_risk.h"
+#include "platform/ui/action.h"
 
 namespace dustwell {
 
@@ -119,5 +120,11 @@ class Ico_Oameni final : public Component {
   float cronometruPasi_ = 0;       ///< Seconds since the last footstep.
   bool aparPasi_ = false;          ///< The left foot is next.
 };
+
+// What the buttons put at stake.
+template <>
+inline constexpr Stake kStakeOf<&Ico_Oameni::BTNpleacaInMisiune> = Stake::Costs;
+template <>
+inline constexpr Stake kStakeOf<&Ico_Oameni::BTNcheamaInapoiDinMisiune> = Stake::Costs;
 
 }  // namespace dustwell

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "expeditions/event_table.h"
+#include "platform/ui/action.h"
 #include "platform/ui/widgets.h"
 
 namespace dustwell {
@@ -51,5 +52,15 @@ class Misiuni_evenimente final : public Component {
   GameManager& manager_;
   float nrEveniment_ = 0;  ///< The event on show. The colony forgets its number as soon as the team is lost.
 };
+
+// What the buttons put at stake.
+template <>
+inline constexpr Stake kStakeOf<&Misiuni_evenimente::ButonRaspuns1> = Stake::Costs;
+template <>
+inline constexpr Stake kStakeOf<&Misiuni_evenimente::ButonRaspuns2> = Stake::Costs;
+template <>
+inline constexpr Stake kStakeOf<&Misiuni_evenimente::ButonRaspuns3> = Stake::Costs;
+template <>
+inline constexpr Stake kStakeOf<&Misiuni_evenimente::ButonRaspuns4> = Stake::Costs;
 
 }  // namespace dustwell

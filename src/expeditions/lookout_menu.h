@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game_manager.h"
+#include "platform/ui/action.h"
 #include "platform/ui/widgets.h"
 
 namespace dustwell {
@@ -55,5 +56,9 @@ class OpenExplorareMeniu final : public Component {
   MeniuExplorare& menu_;
   Ico_Oameni& map_;
 };
+
+// What the buttons put at stake.
+template <>
+inline constexpr Stake kStakeOf<&MeniuExplorare::CerceteazaExploratoriBTN> = Stake::Costs;
 
 }  // namespace dustwell

@@ -3,6 +3,7 @@
 #include "facilities/facility_menu.h"
 #include "facilities/trade_goods.h"
 #include "facilities/trade_widgets.h"
+#include "platform/ui/action.h"
 
 namespace dustwell {
 
@@ -51,5 +52,9 @@ class EnergieResurse final : public FacilityMenu {
   Order order_;
   float timpCronometru_ = 0;  ///< Seconds since the last refresh.
 };
+
+// What the buttons put at stake.
+template <>
+inline constexpr Stake kStakeOf<&EnergieResurse::PlaseazaComanda> = Stake::Costs;
 
 }  // namespace dustwell

@@ -5,6 +5,7 @@
 #include "facilities/facility_menu.h"
 #include "facilities/trade_goods.h"
 #include "facilities/trade_widgets.h"
+#include "platform/ui/action.h"
 
 namespace dustwell {
 
@@ -80,5 +81,11 @@ class OpenMarketMeniu final : public Component {
   GameManager& manager_;
   MARKETmeniu& menu_;
 };
+
+// What the buttons put at stake.
+template <>
+inline constexpr Stake kStakeOf<&MARKETmeniu::PlaseazaComanda> = Stake::Costs;
+template <>
+inline constexpr Stake kStakeOf<&MARKETmeniu::ReparaCladireMarket> = Stake::Costs;
 
 }  // namespace dustwell

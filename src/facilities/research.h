@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "core/technologies.h"
+#include "platform/ui/action.h"
 #include "platform/ui/widgets.h"
 
 namespace dustwell {
@@ -68,5 +69,11 @@ class CercetareAfiseaza final : public Component {
   const Technology* cerceteazaObiectulSelectat_ = nullptr;  ///< The selection.
   float timpDelay_ = 0;                                     ///< Seconds to the next refresh.
 };
+
+// What the buttons put at stake.
+template <>
+inline constexpr Stake kStakeOf<&CercetareAfiseaza::ButonCerceteaza> = Stake::Costs;
+template <>
+inline constexpr Stake kStakeOf<&CercetareAfiseaza::KickColonist> = Stake::Destroys;
 
 }  // namespace dustwell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/engine.h"
+#include "platform/ui/action.h"
 #include "platform/ui/widgets.h"
 #include "shell/languages.h"
 #include "shell/links.h"
@@ -50,5 +51,9 @@ class MENIU final : public Component {
   const Links& links_;
   std::shared_ptr<SceneLoad> async_;
 };
+
+// What the buttons put at stake.
+template <>
+inline constexpr Stake kStakeOf<&MENIU::NewGame> = Stake::Destroys;
 
 }  // namespace dustwell

@@ -120,6 +120,7 @@ TEST_F(EventTest, AFatalResultStaysUntilItIsClosedAndItsDiscoveryIsKept) {
   EXPECT_EQ(Count("text:radio has gone silent"), 0);
   EXPECT_FALSE(game.CanPress("ButonWeaponsDealer"));
   game.Press("ButonInchideRezultat");
+  Tick();
   EXPECT_TRUE(game.CanPress("ButonWeaponsDealer"));
 }
 

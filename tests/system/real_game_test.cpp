@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <thread>
 
 #include "core/save_system.h"
 #include "platform/ui/canvases.h"
@@ -37,8 +38,13 @@ class RealGame : public GameTest {
     return middle;
   }
 
+  /// A button with something at stake takes a click only once it has been on screen for a moment.
   void Click(const VirtualScreen& screen, std::string_view button) {
-    screen.Click(AwaitButton(screen, button));
+    const Vec2 middle = AwaitButton(screen, button);
+    if (game.FindReachable(button)->stake() != Stake::None) {
+      std::this_thread::sleep_for(std::chrono::duration<float>(2 * Button::kArmingSeconds));
+    }
+    screen.Click(middle);
     game.Press(button);
   }
 

@@ -88,6 +88,11 @@ bool Driver::WaitUntil(const std::function<bool()>& done, float gameSeconds) {
 
 void Driver::Press(std::string_view button) {
   const Button* found = FindReachable(button);
+  const int arming = static_cast<int>(std::ceil(Button::kArmingSeconds / kStepSeconds)) + 2;
+  for (int step = 0; found && !found->armed() && step < arming; ++step) {
+    Steps(1);
+    found = FindReachable(button);
+  }
   if (!found) throw PlayError(fmt::format("no button {} can be reached", button));
   TapAt(PixelOf(*found));
 }
@@ -157,6 +162,8 @@ Vec2 Driver::BringIntoView(Object& object) {
 void Driver::Tap(Object& object) { TapAt(BringIntoView(object)); }
 
 void Driver::TapAt(Vec2 pixel) {
+  Widget* widget = WidgetAt(scene(), pixel);
+  lastTap_ = LastTap{.pixel = pixel, .widget = widget, .onWidget = widget != nullptr};
   engine().Send({PointerEvent::Kind::Down, pixel});
   engine().Send({PointerEvent::Kind::Up, pixel});
   Steps(2);

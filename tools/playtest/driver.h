@@ -17,6 +17,13 @@ struct PlayError : std::runtime_error {
 
 using PlayValue = std::variant<float, bool, std::string>;
 
+/// Where the last tap landed, and on what.
+struct LastTap {
+  Vec2 pixel;
+  Ref<Widget> widget;  ///< Empty for a tap on the world.
+  bool onWidget = false;
+};
+
 /// Runs the actions of the first button that answers to the name, shown or not.
 void FireButton(const Scene& scene, std::string_view name);
 
@@ -46,6 +53,7 @@ class Driver {
   /// Steps until `done` holds. False when it still does not after that much game time.
   bool WaitUntil(const std::function<bool()>& done, float gameSeconds);
 
+  /// Taps the button once it takes a press: one with something at stake waits, as a player who reads it would.
   void Press(std::string_view button);
   bool CanPress(std::string_view button) { return FindReachable(button) != nullptr; }
   /// Runs a button's actions, shown or not.
@@ -61,6 +69,8 @@ class Driver {
   Object& FindObject(std::string_view name);
   void Tap(Object& object);
   void TapAt(Vec2 pixel);
+  /// The last tap since the last call, if there was one.
+  std::optional<LastTap> TakeLastTap() { return std::exchange(lastTap_, std::nullopt); }
   void Drag(Object& object, Vec2 destination);
 
   /// A colony field, "scene", a count: "tag:Om", "name:Pumpkin", "text:Waiting for", or the text of a label, as a
@@ -79,6 +89,7 @@ class Driver {
   Offscreen offscreen_;
   Host& host_;
   std::unique_ptr<Game> game_;
+  std::optional<LastTap> lastTap_;
 };
 
 }  // namespace dustwell

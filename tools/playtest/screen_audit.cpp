@@ -40,6 +40,16 @@ const char* FaultOf(Widget& widget) {
 
 }  // namespace
 
+std::vector<std::string> AuditTap(Engine& engine, Vec2 pixel, const Widget* tapped, bool onWidget) {
+  const std::vector<Widget*> shown = ShownWidgets(engine.scene());
+  auto* button = dynamic_cast<Button*>(WidgetAt(shown, ToCanvas(engine.scene(), pixel)));
+  if (!button || button == tapped || !button->interactable || button->stake() == Stake::None) return {};
+  if (!onWidget && !button->armed()) return {};
+  return {
+      fmt::format("a button with something at stake, \"{}\", lies under the tap at {:.0f},{:.0f} in the step after it",
+                  Describe(*button), pixel.x, pixel.y)};
+}
+
 std::vector<std::string> AuditScreen(Engine& engine) {
   const Vec2 viewport = engine.viewport();
   std::vector<std::string> faults;

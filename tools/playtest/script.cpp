@@ -78,8 +78,11 @@ class Interpreter {
     const auto& [arguments, run] = command->second;
     if (words.size() != arguments + 1) throw PlayError(fmt::format("it takes {} arguments", arguments));
     run(words);
+    const std::optional<LastTap> tap = driver_.TakeLastTap();
     if (!options_.audit) return;
-    const std::vector<std::string> faults = AuditScreen(driver_.engine());
+    std::vector<std::string> faults;
+    if (tap) faults = AuditTap(driver_.engine(), tap->pixel, tap->widget.get(), tap->onWidget);
+    for (std::string& fault : AuditScreen(driver_.engine())) faults.push_back(std::move(fault));
     if (!faults.empty()) throw PlayError(fmt::format("the screen has faults:\n  {}", fmt::join(faults, "\n  ")));
   }
 

@@ -67,9 +67,42 @@ void Button::Fire() {
   for (const Action& action : actions) action.run();
 }
 
+Stake Button::stake() const {
+  Stake most = Stake::None;
+  for (const Action& action : actions) most = std::max(most, action.stake);
+  return most;
+}
+
+bool Button::armed() const {
+  if (stake() == Stake::None) return true;
+  return shownSince_ && engine().clock() - *shownSince_ >= kArmingSeconds;
+}
+
+void Button::Update(float /*dt*/) {
+  if (stake() == Stake::None) return;
+  // Hidden, it has no steps; a gap in them means it has been off screen. So does a disabled canvas.
+  const Widget* root = this;
+  while (root->parent()) root = root->parent();
+  const float now = engine().clock();
+  const bool seenLastStep = now - lastSeen_ < 1.5f * kStepSeconds;
+  if (!root->live()) {
+    shownSince_.reset();
+  } else if (!shownSince_ || !seenLastStep) {
+    shownSince_ = now;
+  }
+  lastSeen_ = now;
+}
+
+void Button::OnPointerHeld(Vec2 point) {
+  if (!std::exchange(held_, true)) heldWhileArmed_ = armed();
+  pressed_ = interactable && heldWhileArmed_ && rect().Contains(point);
+}
+
 void Button::OnPointerReleased(bool inside) {
   pressed_ = false;
-  if (inside && interactable) Fire();
+  const bool fires = inside && interactable && std::exchange(heldWhileArmed_, false);
+  held_ = false;
+  if (fires) Fire();
 }
 
 void Slider::DrawContent(Painter& painter, Rect pixels, float scale, Color tint) {

@@ -160,20 +160,36 @@ class Image final : public Widget {
 };
 
 /// Runs its actions, in order, when the pointer is lifted over it.
+///
+/// A button with something at stake takes no press that begins before it has been on screen for `kArmingSeconds`:
+/// a window opened by a tap on the world can open anywhere under the finger, and the second tap of a double tap must
+/// not land on what the first one brought up.
 class Button final : public Widget {
  public:
+  /// Real seconds; the second tap of a double tap comes within about a third of a second.
+  static constexpr float kArmingSeconds = 0.4f;
+
   std::vector<Action> actions;
   bool interactable = true;
 
   void Fire();
+  /// The most that any of its actions puts at stake.
+  Stake stake() const;
+  /// It takes a press now.
+  bool armed() const;
 
-  void OnPointerHeld(Vec2 point) override { pressed_ = interactable && rect().Contains(point); }
+  void Update(float dt) override;
+  void OnPointerHeld(Vec2 point) override;
   void OnPointerReleased(bool inside) override;
   bool pressed() const override { return pressed_; }
   bool dimmed() const override { return !interactable; }
 
  private:
   bool pressed_ = false;
+  bool held_ = false;                ///< A pointer is down on it.
+  bool heldWhileArmed_ = false;      ///< That pointer went down once it was armed.
+  std::optional<float> shownSince_;  ///< Engine clock; empty while it is off screen.
+  float lastSeen_ = 0;               ///< The engine clock of its last step on screen.
 };
 
 /// A bar that shows a value in a range. With `onChange` it has a knob and follows the pointer.

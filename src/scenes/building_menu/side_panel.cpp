@@ -79,14 +79,21 @@ Node CoolingSystem(Menu& menu, const ColonyState& colony) {
   const Node status = Row({Caption().OneLine().Bind(view.sistemRaciret),
                            FixedPrice(colony, kCoolingPrice).Bind(view.costuriSistemRacire)})
                           .Gap(kGap);
-  const Node activate = ServiceButton(Heading().Bind(view.activation))
-                            .Does(Call<&Menu::SistemRacireActiveaza>(menu))
+  const Node install = ServiceButton(Heading("building_menu.cooling.install"))
+                           .Does(Call<&Menu::SistemRacireActiveaza>(menu))
+                           .Bind(view.install);
+  // Once installed, the same operation only switches it on, which costs nothing and may stand where Switch off was.
+  Action switchOn = Call<&Menu::SistemRacireActiveaza>(menu);
+  switchOn.stake = Stake::None;
+  const Node activate = ServiceButton(Heading("building_menu.cooling.switch_on"))
+                            .Does(std::move(switchOn))
                             .Bind(view.sistemRacireDezactivat);
   const Node deactivate = ServiceButton(Heading("building_menu.cooling.switch_off"), Tone::Plain)
                               .Does(Call<&Menu::SistemRacireDezactiveaza>(menu))
                               .Bind(view.sistemRacire);
   return Section("cooling", Name("building_menu.cooling"), status,
-                 {Refreshing(activate, menu), Refreshing(deactivate, menu), NeedsResearch().Bind(view.locked)})
+                 {Refreshing(install, menu), Refreshing(activate, menu), Refreshing(deactivate, menu),
+                  NeedsResearch().Bind(view.locked)})
       .Bind(view.section);
 }
 

@@ -6,6 +6,9 @@ namespace {
 
 constexpr float kAnswerHeight = 50;
 constexpr float kAnswerGap = 6;
+/// Under the answers: the result's Close, clear of every answer, and room enough that no answer lies over the HUD's
+/// Map button, which opens the map on a new event.
+constexpr float kClosingHeight = 60;
 
 Node Answers(Misiuni_evenimente& window) {
   const Numbered<Action, kAnswerCount> actions{
@@ -38,7 +41,7 @@ Node Summary(OutcomeSummary& summary) {
 Node CloseResult(Misiuni_evenimente& window) {
   return TextButton("common.close", Tone::Primary)
       .Width(170)
-      .Anchor(kBottom)
+      .Anchor(kCenter)
       .Does(Call<&Misiuni_evenimente::ButonInchideRezultat>(window))
       .Does("", [&window] { window.object().Hide(); })
       .Hidden()
@@ -52,8 +55,9 @@ Node EventPage(Misiuni_evenimente& window) {
                           Text().FontSize(18).Grow().MinSize(140, 0).Bind(window.textEveniment)})
                          .AlignItems(Align::Stretch)
                          .Gap(14);
-  const Node choices = Stack({Answers(window), Summary(window.summary).Anchor(kTop).Offset(0, 6), CloseResult(window)});
-  return Column({MapTitle(window.title), Node(story).Grow(), Node(choices).Height(2 * kAnswerHeight + kAnswerGap)})
+  const Node choices = Stack({Answers(window), Summary(window.summary).Anchor(kTop).Offset(0, 6)});
+  return Column({MapTitle(window.title), Node(story).Grow(), Node(choices).Height(2 * kAnswerHeight + kAnswerGap),
+                 Stack({CloseResult(window)}).Height(kClosingHeight)})
       .Gap(kGap)
       .Grow();
 }

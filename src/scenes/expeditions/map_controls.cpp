@@ -57,7 +57,9 @@ Node OrdersBar(Ico_Oameni& map) {
                           .Does(Call<&Ico_Oameni::BTNcheamaInapoiDinMisiune>(map))
                           .Hidden()
                           .Bind(map.butonCheamaInapoi);
-  return Row({SuppliesSummary(map).Grow().MinSize(200, 0), Status(map.journey), prepare, depart, recall})
+  // Departure and recall replace each other, so they stand at opposite ends: the second tap of a double tap on one
+  // must not find the other.
+  return Row({recall, SuppliesSummary(map).Grow().MinSize(200, 0), Status(map.journey), prepare, depart})
       .Gap(kGap)
       .Height(kBarHeight);
 }

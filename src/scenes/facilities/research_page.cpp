@@ -121,13 +121,13 @@ Node Offer(CercetareAfiseaza& research, GameManager& manager) {
                          Number().FontSize(18).Bind(research.txtResursa1)})
                         .Gap(4)
                         .Justify(Align::Center);
-  const Node forSale = Column({cost,
-                               TextButton("research.buy", Tone::Primary)
+  // The button heads the column, above the spot of the HUD button that opens the window.
+  const Node forSale = Column({TextButton("research.buy", Tone::Primary)
                                    .Does(Call<&CercetareAfiseaza::ButonCerceteaza>(research))
                                    .Bind(research.butonCerceteaza),
-                               GetEnergyButton(manager).Bind(research.BTNSpreEnergie)})
+                               GetEnergyButton(manager).Bind(research.BTNSpreEnergie), cost})
                            .Gap(6)
-                           .Justify(Align::Center)
+                           .Justify(Align::Start)
                            .Bind(research.txtResurseNecesare);
   const Node known = Column({Icon("check", 28).Tint(palette::kGood), Heading("research.known").Ink(palette::kGood)})
                          .AlignItems(Align::Center)

@@ -15,7 +15,9 @@ Node ChoiceTile(const PickerChoice& choice) {
 Node ResourcePicker(std::string_view titleKey, const std::vector<PickerChoice>& choices) {
   Node grid = Grid(3).Gap(kGap);
   for (const PickerChoice& choice : choices) grid.Add(ChoiceTile(choice));
-  return ModalUnderStocks(Dialog(580, Title(titleKey), Dismissing(IconButton("close"), "ClosePicker"), {grid}))
+  // Low, so that the tile tapped does not lie over the order button that the choice may bring up.
+  return ModalUnderStocks(
+             Dialog(580, Title(titleKey), Dismissing(IconButton("close"), "ClosePicker"), {grid}).Anchor(kBottom))
       .Hidden();
 }
 
