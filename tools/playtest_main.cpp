@@ -1,8 +1,13 @@
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <span>
+#include <thread>
 
+#include "platform/sdl/speaker.h"
+#include "platform/storage/assets.h"
 #include "playtest/script.h"
 #include "playtest/temp_folder.h"
 #include "shell/language_file.h"
@@ -18,6 +23,7 @@ Plays Dustwell from a script, without a window. SCRIPT may be - for standard inp
   --size WxH       the screen, in pixels (1280x720)
   --audit          fail on any screen with clipped text or a button too small
   --language CODE  play in that language, passing over expectations about texts
+  --listen         play in real time, with sound (SDL_AUDIODRIVER=disk records it; see docs/sound.md)
 )";
 
 int Run(std::span<char*> arguments) {
@@ -26,6 +32,7 @@ int Run(std::span<char*> arguments) {
   ScriptOptions options;
   std::string language;
   std::string scriptName;
+  bool listen = false;
   bool understood = true;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
@@ -38,6 +45,8 @@ int Run(std::span<char*> arguments) {
       understood &= std::sscanf(arguments[++i], "%fx%f", &def.viewport.x, &def.viewport.y) == 2;
     } else if (argument == "--language" && hasValue) {
       language = arguments[++i];
+    } else if (argument == "--listen") {
+      listen = true;
     } else if (argument == "--audit") {
       options.audit = true;
     } else {
@@ -58,6 +67,17 @@ int Run(std::span<char*> arguments) {
       throw std::system_error(error);
   }
   Driver driver(def);
+  std::optional<Speaker> speaker;
+  if (listen) {
+    speaker.emplace(FindAssets() / "sound");
+    const auto start = std::chrono::steady_clock::now();
+    auto due = start;
+    driver.afterStep = [&] {
+      speaker->Follow(driver.scene().audioSources());
+      due += std::chrono::microseconds(1'000'000 / 60);
+      std::this_thread::sleep_until(due);
+    };
+  }
   RunScript(driver, scriptName == "-" ? std::cin : file, std::cout, options);
   return 0;
 }

@@ -70,7 +70,12 @@ void Driver::Rig(int low, int high, int outcome) {
 }
 
 void Driver::Steps(int count) {
-  for (int i = 0; i < count; ++i) engine().Step();
+  for (int i = 0; i < count; ++i) Step();
+}
+
+void Driver::Step() {
+  engine().Step();
+  if (afterStep) afterStep();
 }
 
 void Driver::Wait(float gameSeconds) {
@@ -79,7 +84,7 @@ void Driver::Wait(float gameSeconds) {
 
 bool Driver::WaitUntil(const std::function<bool()>& done, float gameSeconds) {
   // Counted in sixtieths, which add up exactly.
-  for (double passed = 0; !done(); engine().Step()) {
+  for (double passed = 0; !done(); Step()) {
     if (passed >= std::round(gameSeconds / kStepSeconds)) return false;
     passed += engine().timeScale;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <variant>
 
@@ -50,6 +51,8 @@ class Driver {
 
   void Steps(int count);
   void Wait(float gameSeconds);
+  /// Called after every step, to hear or watch the game as it goes.
+  std::function<void()> afterStep;
   /// Steps until `done` holds. False when it still does not after that much game time.
   bool WaitUntil(const std::function<bool()>& done, float gameSeconds);
 
@@ -81,6 +84,7 @@ class Driver {
   void Screenshot(const std::filesystem::path& file);
 
  private:
+  void Step();
   /// Moves the camera to the object, and gives a pixel at which a tap reaches it.
   Vec2 BringIntoView(Object& object);
 

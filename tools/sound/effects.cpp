@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "clips.h"
@@ -229,16 +230,18 @@ Signal GeneratorStops() {
 
 // The colony's events.
 
-/// Heard twice a day, so it is low, round and brief: one swell of a far-off whistle, in fifths.
+/// Heard twice a day, so it is round and brief: one swell of a far-off whistle, in fifths. Its reedy harmonics and
+/// the octave above carry it through a phone's speaker, which plays nothing of the low D.
 Signal ShiftSiren() {
   constexpr double kSeconds = 1.9;
   Signal sound;
   const auto pipe = [&](double pitch, double gain) {
     const Curve glide = Through({{0, 0.75 * pitch}, {0.55, pitch}, {1.1, pitch}, {kSeconds, 0.84 * pitch}});
-    Add(sound, Tone(kSeconds, glide, {1, 0.22, 0.07}), 0, gain);
+    Add(sound, Tone(kSeconds, glide, {1, 0.55, 0.4, 0.28, 0.18, 0.1, 0.06}), 0, gain);
   };
   pipe(Pitch("D4"), 1);
-  pipe(Pitch("A4"), 0.4);
+  pipe(Pitch("A4"), 0.45);
+  pipe(Pitch("D5"), 0.4);
   return Shape(sound, Held(0.5, 0.9, kSeconds));
 }
 
@@ -255,13 +258,20 @@ Signal AttackAlarm() {
   return sound;
 }
 
-/// A low flute falls through D minor over one toll of a bell.
+/// A flute falls through D minor over one toll of a bell. A second flute an octave up and the bell's high partials
+/// carry it through a phone's speaker.
 Signal Lament() {
-  const std::vector<Mode> bell = {{1, 1, 1}, {2, 0.7, 0.8}, {2.38, 0.4, 0.6}, {3, 0.25, 0.5}, {4, 0.15, 0.3}};
+  const std::vector<Mode> bell = {{1, 1, 1},      {2, 0.7, 0.8},    {2.38, 0.4, 0.6}, {3, 0.35, 0.5},
+                                  {4, 0.3, 0.35}, {5.1, 0.22, 0.3}, {6.3, 0.15, 0.25}};
   Signal sound = Ring(bell, Pitch("D3"), 2.4);
-  Add(sound, Flute({Pitch("F4"), 0.42, 27}), 0.05, 0.6);
-  Add(sound, Flute({Pitch("E4"), 0.32, 28}), 0.47, 0.55);
-  Add(sound, Flute({Pitch("D4"), 0.8, 29}), 0.79, 0.5);
+  const auto fall = [&](int octave, double gain) {
+    const auto note = [&](const char* name) { return Pitch(std::string(name) + std::to_string(octave)); };
+    Add(sound, Flute({note("F"), 0.42, 27}), 0.05, 0.6 * gain);
+    Add(sound, Flute({note("E"), 0.32, 28}), 0.47, 0.55 * gain);
+    Add(sound, Flute({note("D"), 0.8, 29}), 0.79, 0.5 * gain);
+  };
+  fall(4, 1);
+  fall(5, 0.55);
   return sound;
 }
 
@@ -311,8 +321,8 @@ Signal PumpkinBursts() {
 
 std::vector<Clip> MakeEffects() {
   return {
-      {"click1", MasterEffect(ButtonClick(), kClose)},
-      {"click2", MasterEffect(DialogClick(), kClose)},
+      {"click1", MasterEffect(ButtonClick(), kClose, Kind::Click)},
+      {"click2", MasterEffect(DialogClick(), kClose, Kind::Click)},
       {"notice", MasterEffect(MessageArrives(), kIndoors)},
       {"newTech", MasterEffect(MessageOpens(), kIndoors)},
       {"mesajRadio", MasterEffect(Radio(), kClose)},

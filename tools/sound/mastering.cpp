@@ -7,12 +7,9 @@
 namespace dustwell::sound {
 namespace {
 
-constexpr double kEffectLevel = -26;
-constexpr double kEffectCeiling = -10;
-constexpr double kEffectWindow = 0.2;
 constexpr double kEffectSilence = -64;
-constexpr double kLoopLevel = -13;
-constexpr double kLoopCeiling = -1;
+/// The limiter's ceiling for samples, a little under the true-peak ceiling, since peaks between samples run higher.
+constexpr double kSampleCeiling = kTruePeakCeiling - 0.6;
 
 /// A feedback delay network: eight delay lines of prime lengths, each damped and fed back into all
 /// the others through a Householder reflection, which scatters energy without adding any.
@@ -49,24 +46,11 @@ Signal Reverberate(Signal signal, const Room& room) {
 /// Removes DC, rumble that no small speaker plays, and the sharpest treble.
 Signal Soften(const Signal& signal) { return Filter(Filter(signal, Pass::High, 50), Pass::Low, 6000); }
 
-/// The RMS level of the loudest stretch of `seconds`.
-double LoudestRms(const Signal& signal, double seconds) {
-  const std::size_t window = ToSamples(seconds);
-  double energy = 0;
-  double most = 0;
-  for (std::size_t i = 0; i < signal.size(); ++i) {
-    const double leaving = i >= window ? signal[i - window] : 0;
-    energy += signal[i] * signal[i] - leaving * leaving;
-    most = std::max(most, energy);
-  }
-  return std::sqrt(most / static_cast<double>(window));
-}
-
 /// A look-ahead limiter. The gain dips as far as each peak needs, smoothly on both sides of it.
 Signal Limit(const Signal& signal) {
   constexpr double kAttackStep = 1 / (0.004 * kSampleRate);
   constexpr double kReleaseStep = 1 / (0.06 * kSampleRate);
-  const double ceiling = FromDecibels(kLoopCeiling);
+  const double ceiling = FromDecibels(kSampleCeiling);
   Signal gain(signal.size());
   double level = 1;
   for (std::size_t i = 0; i < signal.size(); ++i) {
@@ -94,6 +78,29 @@ Signal StartOnZeroCrossing(Signal loop) {
   return loop;
 }
 
+/// How far a sound is from the middle of its kind's band, in dB: the mean of the misses through full range and
+/// through the small speaker, so that neither way of hearing it is favoured.
+double Miss(const Signal& signal, Kind kind, bool loop) {
+  const Band band = BandOf(kind);
+  const double full = LevelOf(kind, Measure(signal, kSampleRate, loop));
+  const double small = LevelOf(kind, Measure(ThroughSmallSpeaker(signal, kSampleRate, loop), kSampleRate, loop));
+  return ((band.level - full) + (band.level + band.speakerOffset - small)) / 2;
+}
+
+/// Scales into the band and limits the peaks. Limiting lowers the level a little, so the gain is corrected a few
+/// times over; last, the whole is lowered if a peak between samples still passes the ceiling.
+Signal Level(const Signal& signal, Kind kind, bool loop) {
+  const auto limit = [loop](const Signal& scaled) { return loop ? ProcessLoop(scaled, Limit) : Limit(scaled); };
+  Signal levelled = signal;
+  double gain = 1;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    gain *= FromDecibels(Miss(levelled, kind, loop));
+    levelled = limit(Scale(signal, gain));
+  }
+  const double over = Measure(levelled, kSampleRate, loop).truePeak - (kTruePeakCeiling - 0.1);
+  return over > 0 ? Scale(levelled, FromDecibels(-over)) : levelled;
+}
+
 }  // namespace
 
 Signal ProcessLoop(const Signal& loop, const std::function<Signal(const Signal&)>& process) {
@@ -106,12 +113,9 @@ Signal ProcessLoop(const Signal& loop, const std::function<Signal(const Signal&)
   return Signal(passes.begin() + length, passes.begin() + 2 * length);
 }
 
-Signal MasterEffect(Signal dry, const Room& room) {
+Signal MasterEffect(Signal dry, const Room& room, Kind kind) {
   dry.resize(dry.size() + ToSamples(room.decay));
-  Signal clip = Soften(Reverberate(dry, room));
-  const double gain =
-      std::min(FromDecibels(kEffectLevel) / LoudestRms(clip, kEffectWindow), FromDecibels(kEffectCeiling) / Peak(clip));
-  clip = Scale(clip, gain);
+  Signal clip = Level(Soften(Reverberate(dry, room)), kind, false);
   while (!clip.empty() && std::abs(clip.back()) < FromDecibels(kEffectSilence)) {
     clip.pop_back();
   }
@@ -119,17 +123,9 @@ Signal MasterEffect(Signal dry, const Room& room) {
   return Shape(clip, Held(0.001, 0.15 * seconds, seconds));
 }
 
-Signal MasterLoop(const Signal& dry, const Room& room) {
+Signal MasterLoop(const Signal& dry, const Room& room, Kind kind) {
   const Signal wet = ProcessLoop(dry, [&](const Signal& passes) { return Soften(Reverberate(passes, room)); });
-
-  // Limiting lowers the level a little, so the gain is corrected a few times over.
-  Signal loop = wet;
-  double gain = 1;
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    gain *= FromDecibels(kLoopLevel) / Rms(loop);
-    loop = ProcessLoop(Scale(wet, gain), Limit);
-  }
-  return StartOnZeroCrossing(loop);
+  return StartOnZeroCrossing(Level(wet, kind, true));
 }
 
 }  // namespace dustwell::sound

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "loudness.h"
 #include "synth.h"
 
 /// Turns raw mixes into finished clips: a space around them, matched levels and clean edges.
@@ -17,12 +18,12 @@ struct Room {
 /// it runs over three passes and the middle one is kept, so that tails wrap round the seam.
 Signal ProcessLoop(const Signal& loop, const std::function<Signal(const Signal&)>& process);
 
-/// Effects play at full volume, so they are mastered gently: the loudest 200 ms at -26 dBFS RMS,
-/// or lower if the peak would pass -10 dBFS. The result starts and ends on silence.
-Signal MasterEffect(Signal dry, const Room& room);
+/// Brings an effect or a click into its kind's band (loudness.h), as heard through full range and through a small
+/// speaker alike, with its peaks limited under the ceiling. The result starts and ends on silence.
+Signal MasterEffect(Signal dry, const Room& room, Kind kind = Kind::Effect);
 
-/// The colony's loops play at one sixteenth of full volume, so they are mastered hot: -13 dBFS RMS,
-/// with peaks limited to -1 dBFS. The seam is on a zero crossing, so starting and stopping are clean.
-Signal MasterLoop(const Signal& dry, const Room& room);
+/// Brings a loop into its kind's band in the same way, with its peaks limited across the seam. The seam is on a zero
+/// crossing, so starting and stopping are clean.
+Signal MasterLoop(const Signal& dry, const Room& room, Kind kind = Kind::Loop);
 
 }  // namespace dustwell::sound

@@ -103,15 +103,18 @@ Signal Embers() {
   return MasterLoop(score.Mix(), kDunes);
 }
 
-/// Two drums drive an ostinato that keeps leaning on the semitone above D.
+/// The alarm: a hard, straight beat far faster than any ambient piece, an iron bell struck on every off-beat and a
+/// horn high above that leans on the semitone over D, so that an attack is known within a second.
 Signal Raid() {
-  Score score({.tempo = 108, .beatsPerBar = 4, .bars = 4});
-  score.Drum(73.4, 0, "D..D..D.D..d..D.|D..D..D.D.d.D.d.|D..D..D.D..d..D.|D..D..D.D.dDdD..");
-  score.Drum(147, -4, "..t.T.tt..t.T..t|..t.T.tt.tT.t.Tt|..t.T.tt..t.T..t|.tt.T.ttTtTtTtT.");
-  score.Play(Lute, -2, "D3:.75 D3 Eb3:.5 D3:.75 D3 C3:.5 | D3:.75 D3 Eb3:.5 D3 Ab3 G3 Eb3");
-  score.Play(Horn, -7, "D4+A3:3 Eb4+Bb3:1 | D4+A3:2 -:2 | F4+C4:2 Eb4+Bb3 | D4+A3:2 -:2");
-  score.Play(Pad, -8, "D2+D3:16");
-  return MasterLoop(score.Mix(), kCourtyard);
+  Score score({.tempo = 138, .beatsPerBar = 4, .bars = 4});
+  score.Drum(73.4, 0, "D.tDD.tDD.tDDtDt|D.tDD.tDD.tDDtTT");
+  score.Drum(165, -4, "..T...T...T..TTT");
+  score.Drum(165, -5, "ssSsssSsssSsssSs");
+  score.Play(Chime, -2, "-:.5 D6+A6 - Eb6+Bb6 - D6+A6 - Eb6+Bb6");
+  score.Play(Horn, -3,
+             "D5+A4:1.5 Eb5+Bb4:.5 D5+A4:2 | D5+A4:1.5 Eb5+Bb4:.5 F5+C5:2 | D5+A4:1.5 Eb5+Bb4:.5 D5+A4:2 |"
+             "Eb5+Bb4:2 D5+A4:2");
+  return MasterLoop(score.Mix(), kCourtyard, Kind::Attack);
 }
 
 /// The whole band, at last in D major: the opening climb of FirstLight, with its shadows lifted.
@@ -132,9 +135,7 @@ Signal GreenAgain() {
   score.Drum(73.4, -11,
              "D.......|d.......|D.......|d...t.tt|D.sTD.Ts|D.sTD.Ts|D.sTD.Ts|D.sTDtTt|D.sTD.Ts|D.sTD.Ts|D.sTD.Tt|D...");
   score.Wind(500, -20, 3);
-
-  // Unlike the other loops, the theme shares a source with a button's click and plays at full volume.
-  return Scale(MasterLoop(score.Mix(), kDunes), FromDecibels(-13));
+  return MasterLoop(score.Mix(), kDunes, Kind::Music);
 }
 
 }  // namespace
