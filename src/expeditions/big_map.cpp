@@ -28,6 +28,8 @@ void Ico_Oameni::Start() {
 }
 
 void Ico_Oameni::Update(float dt) {
+  // The places open to taps the moment the team is back or lost, not at the next footstep.
+  acoperaButoane.SetActive(manager_.state.suntPlecatiInMisiune);
   cronometruPasi_ += dt;
   if (cronometruPasi_ > kFootstepSeconds) {
     cronometruPasi_ = 0;
@@ -42,7 +44,6 @@ void Ico_Oameni::Update(float dt) {
 
 void Ico_Oameni::TickFootsteps() {
   suntPlecatiInMisiune_ = manager_.state.suntPlecatiInMisiune;
-  acoperaButoane.SetActive(suntPlecatiInMisiune_);
   journey.pasiMisiuneDr.SetActive(suntPlecatiInMisiune_ && !aparPasi_);
   journey.pasiMisiuneSt.SetActive(suntPlecatiInMisiune_ && aparPasi_);
   if (suntPlecatiInMisiune_) aparPasi_ = !aparPasi_;

@@ -23,6 +23,12 @@ class Tappable final : public Component {
 class UiTest : public EngineTest {
  protected:
   static constexpr Vec2 kMiddle{400, 225};
+  /// Steps after which the tap guard no longer holds.
+  static constexpr int kGuardSteps = 20;
+
+  void Pause(int steps) {
+    for (int step = 0; step < steps; ++step) Step();
+  }
 
   void Thing(std::string_view name, Vec2 position, int priority = 0) {
     Object& object = scene().Create(name, position);
@@ -68,35 +74,143 @@ TEST_F(UiTest, APressThatClosesAWindowDoesNotReachTheWorld) {
   Noting("closed").Does("", [&] { canvas.SetEnabled(false); }).BuildIn(canvas);
   Tap(kMiddle);
   EXPECT_THAT(Step(), ElementsAre("closed"));
+  Pause(kGuardSteps);
   Tap(kMiddle);
   EXPECT_THAT(Step(), ElementsAre("tap house"));
 }
 
-TEST_F(UiTest, TheFirstFingerTapsAndDragsTheTopmostObject) {
-  Thing("behind", {0, 0.5f});
-  Thing("front", {0, -0.5f});
-  engine.Send({Kind::Down, kMiddle, 7});
-  EXPECT_THAT(Step(), ElementsAre("tap front"));
-  engine.Send({Kind::Down, kMiddle, 8});
-  engine.Send({Kind::Move, {420, 225}, 8});
-  EXPECT_THAT(Step(), ElementsAre("drag front"));
-  EXPECT_EQ(engine.input().pointer, kMiddle);
-  EXPECT_EQ(engine.input().touches.at(1).delta, (Vec2{20, 0}));
-  engine.Send({Kind::Up, kMiddle, 7});
-  engine.Send({Kind::Up, kMiddle, 8});
-  EXPECT_THAT(Step(), IsEmpty());
-
-  Thing("bubble", {0, 0.9f}, 1);
-  Tap(kMiddle);
-  EXPECT_THAT(Step(), ElementsAre("tap bubble"));
+TEST_F(UiTest, AQuickSecondTapReachesOnlyWhatTheFirstWentDownOn) {
+  struct Case {
+    const char* what;
+    int stepsBetween;
+    Vec2 shift;  ///< Of the second tap from the first.
+    bool guarded;
+    Events second;
+  };
+  const Case cases[] = {
+      {"a double tap", 7, {}, true, {}},
+      {"a double tap in one step", 0, {}, true, {}},
+      {"a double tap that wobbles", 7, {30, -20}, true, {}},
+      {"a tap after a pause", kGuardSteps, {}, true, {"confirmed"}},
+      {"a tap further away", 7, {45, 0}, true, {"confirmed"}},
+      {"a double tap with the guard off", 7, {}, false, {"confirmed"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.GuardTaps(c.guarded);
+    // The first tap brings up, where it landed, a button that costs something.
+    Widget& asking = Noting("asked").Size(120).BuildIn(canvas);
+    Widget& confirm = Noting("confirmed").Size(120).Hidden().BuildIn(canvas);
+    dynamic_cast<Button&>(asking).actions.push_back({"", [&] {
+                                                       asking.Hide();
+                                                       confirm.Show();
+                                                     }});
+    Tap(kMiddle);
+    Events seen;
+    if (c.stepsBetween > 0) {
+      seen = Step();
+      Pause(c.stepsBetween - 1);
+    }
+    Tap(kMiddle + c.shift);
+    for (const std::string& event : Step()) seen.push_back(event);
+    Events expected{"asked"};
+    expected.insert(expected.end(), c.second.begin(), c.second.end());
+    EXPECT_EQ(seen, expected);
+    asking.object().Destroy();
+    confirm.object().Destroy();
+    Pause(kGuardSteps);
+  }
 }
 
-TEST_F(UiTest, ADragThatEndsWithinOneStepIsStillDelivered) {
+TEST_F(UiTest, RepeatedTapsOnOneButtonCountButNotTwiceInOneStep) {
+  Noting("+").BuildIn(canvas);
+  for (int tap = 0; tap < 3; ++tap) {
+    Tap(kMiddle);
+    EXPECT_THAT(Step(), ElementsAre("+"));
+    Pause(5);
+  }
+  Tap(kMiddle);
+  Tap(kMiddle);
+  EXPECT_THAT(Step(), ElementsAre("+"));
+}
+
+TEST_F(UiTest, AWorldObjectIsTappedOnReleaseAndNeverByADragOrAPinch) {
+  Thing("house", {0, 0});
+  engine.Send({Kind::Down, kMiddle});
+  EXPECT_THAT(Step(), IsEmpty());
+  engine.Send({Kind::Move, kMiddle + Vec2{6, 4}});
+  EXPECT_THAT(Step(), ElementsAre("drag house"));
+  engine.Send({Kind::Up, kMiddle + Vec2{6, 4}});
+  EXPECT_THAT(Step(), ElementsAre("tap house"));
+  Pause(kGuardSteps);
+
+  // A pan that starts on it.
+  engine.Send({Kind::Down, kMiddle});
+  engine.Send({Kind::Move, kMiddle + Vec2{40, 0}});
+  Step();
+  engine.Send({Kind::Move, kMiddle});
+  engine.Send({Kind::Up, kMiddle});
+  EXPECT_THAT(Step(), ElementsAre("drag house"));
+
+  // A pinch that starts on it, whichever finger goes first.
+  for (const std::int64_t first : {7, 8}) {
+    engine.Send({Kind::Down, kMiddle, 7});
+    engine.Send({Kind::Down, {500, 300}, 8});
+    Step();
+    engine.Send({Kind::Up, kMiddle, first});
+    engine.Send({Kind::Up, first == 7 ? Vec2{500, 300} : kMiddle, 15 - first});
+    EXPECT_THAT(Step(), testing::Not(testing::Contains("tap house")));
+  }
+}
+
+TEST_F(UiTest, TheTopmostObjectIsTappedAndTheFingerThatStaysAfterAPinchBecomesThePointer) {
+  Thing("behind", {0, 0.5f});
+  Thing("front", {0, -0.5f});
+  Tap(kMiddle);
+  EXPECT_THAT(Step(), ElementsAre("tap front"));
+  Thing("bubble", {0, 0.9f}, 1);
+  Pause(kGuardSteps);
+  Tap(kMiddle);
+  EXPECT_THAT(Step(), ElementsAre("tap bubble"));
+
+  engine.Send({Kind::Down, {100, 100}, 7});
+  engine.Send({Kind::Down, {300, 100}, 8});
+  engine.Send({Kind::Move, {320, 100}, 8});
+  Step();
+  EXPECT_EQ(engine.input().pointer, (Vec2{100, 100}));
+  EXPECT_EQ(engine.input().touches.at(1).delta, (Vec2{20, 0}));
+  engine.Send({Kind::Up, {100, 100}, 7});
+  Step();
+  EXPECT_EQ(engine.input().pointer, (Vec2{320, 100}));
+  EXPECT_TRUE(engine.input().held);
+  EXPECT_TRUE(engine.input().regripped);
+  engine.Send({Kind::Move, {330, 110}, 8});
+  Step();
+  EXPECT_EQ(engine.input().pointer, (Vec2{330, 110}));
+  EXPECT_FALSE(engine.input().regripped);
+}
+
+TEST_F(UiTest, ADragThatEndsWithinOneStepIsStillDeliveredAndTapsNothing) {
   Thing("house", {0, 0});
   engine.Send({Kind::Down, kMiddle});
   engine.Send({Kind::Move, {500, 225}});
   engine.Send({Kind::Up, {500, 225}});
-  EXPECT_THAT(Step(), ElementsAre("tap house", "drag house"));
+  EXPECT_THAT(Step(), ElementsAre("drag house"));
+}
+
+TEST_F(UiTest, OnlyWhatTakesTapsOverWindowsIsTappedThroughTheGroundAroundOne) {
+  Thing("house", {0, 0});
+  Object& crate = scene().Create("crate", {0, 0});
+  crate.Add<TapArea>(Rect::Around({}, {1, 1}), 0, TapArea::Reach::OverWindows);
+  crate.Add<Tappable>(events);
+  Stack().Backdrop().Add(Stack().Size(100).Anchor(kTopLeft).BlocksTaps()).BuildIn(canvas);
+  Tap(kMiddle);
+  EXPECT_THAT(Step(), ElementsAre("tap crate"));
+  Pause(kGuardSteps);
+  crate.Destroy();
+  Step();
+  Tap(kMiddle);
+  EXPECT_THAT(Step(), IsEmpty());
 }
 
 TEST_F(UiTest, ATapMadeWhileASceneLoadsMissesTheWindowsThatItsFirstFrameCloses) {

@@ -23,6 +23,9 @@ std::vector<T*> OfKind(const std::vector<Widget*>& widgets) {
   return matches;
 }
 
+/// Steps, more than the tap guard ever lasts.
+constexpr int kLongestGuard = 60;
+
 std::optional<std::string_view> After(std::string_view prefix, std::string_view text) {
   if (!text.starts_with(prefix)) return std::nullopt;
   return text.substr(prefix.size());
@@ -164,14 +167,30 @@ Vec2 Driver::BringIntoView(Object& object) {
   return camera.WorldToScreen(bounds.Center());
 }
 
-void Driver::Tap(Object& object) { TapAt(BringIntoView(object)); }
+void Driver::Tap(Object& object) { TapAt(AimAt(object)); }
 
 void Driver::TapAt(Vec2 pixel) {
+  AwaitGuard(pixel);
   Widget* widget = WidgetAt(scene(), pixel);
   lastTap_ = LastTap{.pixel = pixel, .widget = widget, .onWidget = widget != nullptr};
   engine().Send({PointerEvent::Kind::Down, pixel});
   engine().Send({PointerEvent::Kind::Up, pixel});
   Steps(2);
+}
+
+void Driver::AwaitGuard(Vec2 pixel) {
+  // A player who means a second tap where the first one brought something up waits for it; so do scripts.
+  for (int step = 0; step < kLongestGuard && engine().GuardsPress(pixel); ++step) Step();
+}
+
+Vec2 Driver::AimAt(Object& object) {
+  // The camera may settle while the guard is waited for, so the aim is taken again.
+  Vec2 pixel = BringIntoView(object);
+  for (int step = 0; step < kLongestGuard && engine().GuardsPress(pixel); ++step) {
+    Step();
+    pixel = BringIntoView(object);
+  }
+  return pixel;
 }
 
 void Driver::Drag(Object& object, Vec2 destination) {
@@ -180,7 +199,7 @@ void Driver::Drag(Object& object, Vec2 destination) {
   const Ref<Object> dragged = &object;
   const auto arrived = [&] { return dragged && Distance(dragged->WorldPosition(), destination) < kCloseEnough; };
 
-  Vec2 pixel = BringIntoView(object);
+  Vec2 pixel = AimAt(object);
   engine().Send({PointerEvent::Kind::Down, pixel});
   Steps(2);
   // The object need not hang right under the finger, so each move makes up what is still missing.

@@ -85,6 +85,10 @@ class Driver {
 
  private:
   void Step();
+  /// Lets time pass until a press at that pixel would no longer be held back by the tap guard.
+  void AwaitGuard(Vec2 pixel);
+  /// `BringIntoView`, once the tap guard no longer holds a press there back.
+  Vec2 AimAt(Object& object);
   /// Moves the camera to the object, and gives a pixel at which a tap reaches it.
   Vec2 BringIntoView(Object& object);
 

@@ -56,7 +56,7 @@ void Engine::Step(Painter* painter) {
   ++steps_;
   // Taps made while a scene was being built must not reach the windows that its first frame is about to close.
   if (sceneIndex_ != builtIndex_) scene_->RunStarts();
-  pointer_.Route(*scene_);
+  pointer_.Route(*scene_, clock());
   scene_->RunStarts();
   scene_->RunUpdates(dt);
   scene_->RunRoutines(dt);

@@ -76,6 +76,10 @@ class Engine {
   /// Input waits for the next step.
   void Send(const PointerEvent& event) { pointer_.Send(event); }
   void Scroll(float notches) { pointer_.Scroll(notches); }
+  /// A press there in the next step would be held back by the tap guard; see `PointerRouter`.
+  bool GuardsPress(Vec2 pixel) const { return pointer_.Guards(*scene_, pixel, clock() + kStepSeconds); }
+  /// Turns the tap guard off or on again, to show in a test what it prevents.
+  void GuardTaps(bool guarded) { pointer_.SetGuarded(guarded); }
   /// Runs one logic step, and draws it when given a painter.
   void Step(Painter* painter = nullptr);
   void Draw(Painter& painter);

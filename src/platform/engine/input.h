@@ -26,12 +26,21 @@ struct Touch {
   Vec2 delta;     ///< Since the last step.
 };
 
-/// What the fingers are doing in the current step. The first finger down is the pointer.
+/// Keys that mean something to every scene.
+enum class Key {
+  Escape,
+  Back,  ///< The phone's back key.
+};
+
+/// What the fingers are doing in the current step. The first finger down is the pointer, and when it is lifted the
+/// next that is still down takes over.
 struct Input {
   Vec2 pointer;          ///< Pixels; stays where it was last seen.
   bool pressed = false;  ///< The pointer went down in this step.
-  bool held = false;     ///< The pointer is down, and not busy with a slider.
-  float scroll = 0;      ///< Wheel notches in this step, positive away from the player.
+  /// The pointer took a new hold in this step: it went down, or another finger took it over.
+  bool regripped = false;
+  bool held = false;  ///< The pointer is down, and not busy with a slider.
+  float scroll = 0;   ///< Wheel notches in this step, positive away from the player.
   std::vector<Touch> touches;
 };
 

@@ -8,45 +8,88 @@
 
 namespace dustwell {
 
-void PointerRouter::Route(Scene& scene) {
+PressTarget PressTargetAt(const Scene& scene, Vec2 pixel) {
+  Widget* widget = WidgetAt(scene, pixel);
+  if (widget && !widget->style.backdrop) return {.widget = widget};
+  const Vec2 point = scene.camera.ScreenToWorld(pixel);
+  TapArea* area = widget ? TapAreaAt(scene, point, TapArea::Reach::OverWindows) : TapAreaAt(scene, point);
+  if (area) return {.object = &area->object()};
+  return {.widget = widget};
+}
+
+void PointerRouter::Route(Scene& scene, float now) {
   input_.pressed = false;
+  input_.regripped = false;
   input_.scroll = std::exchange(scroll_, 0);
   for (Touch& touch : input_.touches) touch.delta = {};
+  pressedThisStep_.clear();
 
   for (const PointerEvent& event : events_) {
     switch (event.kind) {
       case PointerEvent::Kind::Down:
-        Press(scene, event);
+        Press(scene, event, now);
         break;
       case PointerEvent::Kind::Move:
         Move(scene, event);
         break;
       case PointerEvent::Kind::Up:
       case PointerEvent::Kind::Cancel:
-        Release(scene, event);
+        Release(scene, event, now);
         break;
     }
   }
   events_.clear();
 
-  if (draggedObject_ && !input_.pressed) draggedObject_->Tell(&Component::OnDrag);
+  if (grabbedObject_ && !input_.pressed) grabbedObject_->Tell(&Component::OnDrag);
 }
 
-void PointerRouter::Press(Scene& scene, const PointerEvent& event) {
+bool PointerRouter::Guards(const Scene& scene, Vec2 pixel, float now) const {
+  return GuardsAfterTap(PressTargetAt(scene, pixel), ToCanvas(scene, pixel), now);
+}
+
+bool PointerRouter::Guards(const PressTarget& target, Vec2 point, float now) const {
+  if (!guarded_) return false;
+  if (!target.empty() && std::ranges::count(pressedThisStep_, target) > 0) return true;
+  return GuardsAfterTap(target, point, now);
+}
+
+bool PointerRouter::GuardsAfterTap(const PressTarget& target, Vec2 point, float now) const {
+  if (!guarded_ || !lastTap_ || now - lastTap_->time >= kGuardSeconds ||
+      Distance(point, lastTap_->point) > kGuardReach) {
+    return false;
+  }
+  return !(target == lastTap_->target);
+}
+
+void PointerRouter::Press(Scene& scene, const PointerEvent& event, float now) {
   std::erase_if(input_.touches, [&](const Touch& touch) { return touch.finger == event.finger; });
   input_.touches.push_back({.finger = event.finger, .position = event.position});
-  if (input_.touches.size() > 1) return;
+  if (input_.touches.size() > 1) {
+    tapping_ = false;  // A pinch, or a palm: no tap.
+    return;
+  }
 
   pointerFinger_ = event.finger;
   input_.pointer = event.position;
   input_.pressed = true;
-  pressedWidget_ = WidgetAt(scene, event.position);
-  input_.held = !pressedWidget_ || !pressedWidget_->CapturesDrag();
-  if (pressedWidget_) {
-    pressedWidget_->OnPointerHeld(ToCanvas(scene, event.position));
-  } else if (TapArea* area = TapAreaAt(scene, scene.camera.ScreenToWorld(event.position))) {
-    draggedObject_ = &area->object();
-    area->object().Tell(&Component::OnTap);
+  input_.regripped = true;
+  input_.held = true;
+  pressPoint_ = ToCanvas(scene, event.position);
+  tapping_ = true;
+
+  const PressTarget target = PressTargetAt(scene, event.position);
+  if (Guards(target, pressPoint_, now)) {
+    // Held back: it may pan, but it presses nothing, and keeps the guard up for what the last tap was on.
+    guardTarget_ = lastTap_ ? lastTap_->target : PressTarget{};
+    return;
+  }
+  guardTarget_ = target;
+  pressedThisStep_.push_back(target);
+  pressedWidget_ = target.widget;
+  grabbedObject_ = target.object;
+  if (Widget* widget = target.widget.get()) {
+    input_.held = !widget->CapturesDrag();
+    widget->OnPointerHeld(pressPoint_);
   }
 }
 
@@ -59,27 +102,44 @@ void PointerRouter::Move(const Scene& scene, const PointerEvent& event) {
   const bool hovering = input_.touches.empty();
   if (hovering || pointerFinger_ == event.finger) {
     input_.pointer = event.position;
-    if (pressedWidget_) pressedWidget_->OnPointerHeld(ToCanvas(scene, event.position));
+    const Vec2 point = ToCanvas(scene, event.position);
+    if (!hovering && Distance(point, pressPoint_) > kTapSlop) tapping_ = false;
+    if (pressedWidget_) pressedWidget_->OnPointerHeld(point);
   }
 }
 
-void PointerRouter::Release(Scene& scene, const PointerEvent& event) {
+void PointerRouter::Release(Scene& scene, const PointerEvent& event, float now) {
   const auto touch = std::ranges::find(input_.touches, event.finger, &Touch::finger);
   if (touch == input_.touches.end()) return;
   const bool moved = touch->delta != Vec2{};
   input_.touches.erase(touch);
   if (pointerFinger_ != event.finger) return;
 
-  pointerFinger_.reset();
-  input_.held = false;
   const bool lifted = event.kind == PointerEvent::Kind::Up;
   if (lifted) input_.pointer = event.position;
+  const bool tapped = lifted && tapping_;
+  if (tapped) lastTap_ = Tap{.time = now, .point = pressPoint_, .target = guardTarget_};
+
+  Object* grabbed = std::exchange(grabbedObject_, nullptr).get();
   // A quick drag's last move comes in the same step as its release.
-  Object* dragged = std::exchange(draggedObject_, nullptr).get();
-  if (dragged && lifted && moved) dragged->Tell(&Component::OnDrag);
+  if (grabbed && lifted && moved) grabbed->Tell(&Component::OnDrag);
+  if (grabbed && tapped) grabbed->Tell(&Component::OnTap);
   if (Widget* widget = std::exchange(pressedWidget_, nullptr).get()) {
     widget->OnPointerReleased(lifted && WidgetAt(scene, event.position) == widget);
   }
+  PassPointerOn();
+}
+
+void PointerRouter::PassPointerOn() {
+  pointerFinger_.reset();
+  input_.held = false;
+  tapping_ = false;
+  if (input_.touches.empty()) return;
+  // What stays after a pinch pans, from where it is now.
+  pointerFinger_ = input_.touches.front().finger;
+  input_.pointer = input_.touches.front().position;
+  input_.held = true;
+  input_.regripped = true;
 }
 
 }  // namespace dustwell

@@ -12,10 +12,11 @@ bool IsInFront(const TapArea& area, const TapArea& other) {
 
 }  // namespace
 
-TapArea* TapAreaAt(const Scene& scene, Vec2 point) {
+TapArea* TapAreaAt(const Scene& scene, Vec2 point, TapArea::Reach from) {
   TapArea* top = nullptr;
   for (TapArea* area : scene.tapAreas()) {
     if (!area->live() || area->object().doomed() || !area->WorldBounds().Contains(point)) continue;
+    if (area->reach < from) continue;
     if (!top || IsInFront(*area, *top)) top = area;
   }
   return top;

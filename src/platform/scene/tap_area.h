@@ -8,15 +8,23 @@ namespace dustwell {
 /// highest priority wins, then the one lowest on the map. Anything of the interface that blocks taps comes first.
 class TapArea final : public Component {
  public:
-  explicit TapArea(Rect localBounds, int tapPriority = 0) : bounds(localBounds), priority(tapPriority) {}
+  /// Where taps reach it from.
+  enum class Reach {
+    Map,          ///< Only where the map is bare.
+    OverWindows,  ///< Also through the backdrop around a window, though not through the window itself.
+  };
+
+  explicit TapArea(Rect localBounds, int tapPriority = 0, Reach tapReach = Reach::Map)
+      : bounds(localBounds), priority(tapPriority), reach(tapReach) {}
 
   Rect bounds;  ///< World units, relative to the object.
   int priority;
+  Reach reach;
 
   Rect WorldBounds() const { return {object().WorldPosition() + bounds.origin, bounds.size}; }
 };
 
-/// The area that a tap at that world point would reach, or null.
-TapArea* TapAreaAt(const Scene& scene, Vec2 point);
+/// The area that a tap at that world point would reach, among those that taps reach from `from`, or null.
+TapArea* TapAreaAt(const Scene& scene, Vec2 point, TapArea::Reach from = TapArea::Reach::Map);
 
 }  // namespace dustwell

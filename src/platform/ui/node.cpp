@@ -69,6 +69,7 @@ Node& Node::Radius(float radius) {
 Node& Node::Shadow(Color color) { return Set(&Style::shadow, color); }
 Node& Node::Opacity(float opacity) { return Set(&Style::opacity, opacity); }
 Node& Node::BlocksTaps() { return Set(&Style::blocksTaps, true); }
+Node& Node::Backdrop() { return BlocksTaps().Set(&Style::backdrop, true); }
 Node& Node::Clips() { return Set(&Style::clips, true); }
 
 Node& Node::FontSize(float size) {

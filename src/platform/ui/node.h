@@ -69,6 +69,8 @@ class Node {
   Node& Shadow(Color color);
   Node& Opacity(float opacity);
   Node& BlocksTaps();
+  /// Blocks taps as the ground around a window does; see `Style::backdrop`.
+  Node& Backdrop();
   Node& Clips();
 
   // Labels.

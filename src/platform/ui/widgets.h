@@ -52,6 +52,8 @@ struct Style {
   Color shadow = kTransparent;  ///< A copy of the background, drawn a little lower.
   float opacity = 1;            ///< Of it and its children.
   bool blocksTaps = false;
+  /// It blocks taps only as the ground around a window: objects that take taps over windows are tapped through it.
+  bool backdrop = false;
   bool clips = false;
 };
 

@@ -64,7 +64,7 @@ void AddPumpkin(ColonyScene& colony) {
 
   Object& pumpkin = colony.scene.Create("Pumpkin", colony.values.map.pumpkin);
   pumpkin.Add<Pulse>(pumpkin.Add<SpriteRenderer>("effects/pumpkin"), Pulse::Def{.swell = 0.05f});
-  pumpkin.Add<TapArea>(Rect::Around({0, 0.2f}, {1.2f, 1.2f}), 1);
+  pumpkin.Add<TapArea>(Rect::Around({0, 0.2f}, {1.2f, 1.2f}), 1, TapArea::Reach::OverWindows);
   pumpkin.Add<Halloween>(colony.manager, BurstTemplate("PumpkinBurst", "effects/pumpkin_burst", 0.8f), giftPanel);
 }
 

@@ -144,9 +144,9 @@ Node Dialog(float width, Node title, Node closeButton, Nodes content) {
   return Panel(std::move(content)).MaxWidth(width).Anchor(kCenter);
 }
 
-Node UnderStocks(Node content) { return Column({Stack().Height(kStocksBarHeight), content.Grow()}).BlocksTaps(); }
+Node UnderStocks(Node content) { return Column({Stack().Height(kStocksBarHeight), content.Grow()}).Backdrop(); }
 
-Node Scrim() { return Stack().Pad(6).Fill(kScrim).BlocksTaps(); }
+Node Scrim() { return Stack().Pad(6).Fill(kScrim).Backdrop(); }
 Node Modal(Node window) { return Scrim().Add(std::move(window)); }
 Node ModalUnderStocks(Node window) { return UnderStocks(Modal(std::move(window))); }
 Node Undimmed(Node window) { return Modal(std::move(window)).Fill(kTransparent); }

@@ -18,7 +18,7 @@ Template LandedCrate(GameManager& manager) {
   return {"obiect_drop_fum", {[&manager](Object& crate) {
             crate.scale = kCrateScale;
             crate.Add<SpriteRenderer>("effects/crate", DrawLayer::Air);
-            crate.Add<TapArea>(Rect::Around({0.3f, 0.3f}, {2, 2}), kCrateTapPriority);
+            crate.Add<TapArea>(Rect::Around({0.3f, 0.3f}, {2, 2}), kCrateTapPriority, TapArea::Reach::OverWindows);
             crate.Add<DropClick>(manager);
             AddSmoke(crate, kFlare, kFlareColor);
             SpriteRenderer& flare = AddGlow(crate, kFlare, 1.2f);
