@@ -23,9 +23,21 @@ void ZOOM_CAMERA::zoom(float increment) {
   size = Limit(size - increment, limits_.zoomOutMin, limits_.zoomOutMax);
 }
 
+void ZOOM_CAMERA::ZoomAbout(float increment, Vec2 before, Vec2 after) {
+  Camera& camera = scene().camera;
+  const Vec2 held = camera.ScreenToWorld(before);
+  zoom(increment);
+  camera.position = camera.position + held - camera.ScreenToWorld(after);
+}
+
 void ZOOM_CAMERA::Update(float /*dt*/) {
+  const Input& input = engine().input();
   FollowFingers();
-  zoom(engine().input().scroll * kZoomPerNotch);
+  if (input.scroll != 0) {
+    ZoomAbout(input.scroll * kZoomPerNotch, input.pointer, input.pointer);
+  } else {
+    zoom(0);  // Keeps the view within its limits.
+  }
   if (limits_.bounds) KeepInBounds();
   ceataInaltime_.color = kWhite.WithAlpha((scene().camera.orthographicSize - kFogFromSize) / kFogDepth);
 }
@@ -36,7 +48,7 @@ void ZOOM_CAMERA::FollowFingers() {
   const std::size_t fingers = input.touches.size();
   const bool panning = input.held && !colony_.inConstructie && fingers != 2 && fingers != 3;
   // A drag that resumes takes a new hold, or the map would leap back to where the old one was taken.
-  if (!panning || input.pressed) touchStart_.reset();
+  if (!panning || input.regripped) touchStart_.reset();
 
   if (panning) {
     const Vec2 underPointer = camera.ScreenToWorld(input.pointer);
@@ -46,10 +58,13 @@ void ZOOM_CAMERA::FollowFingers() {
       touchStart_ = underPointer;
     }
   } else if (fingers == 2) {
+    // The point between the fingers keeps the spot of the map that it held, as they spread and as they move.
     const Touch& a = input.touches[0];
     const Touch& b = input.touches[1];
-    const float before = Distance(a.position - a.delta, b.position - b.delta);
-    zoom((Distance(a.position, b.position) - before) * limits_.zoomMagnitude);
+    const Vec2 aBefore = a.position - a.delta;
+    const Vec2 bBefore = b.position - b.delta;
+    const float spread = Distance(a.position, b.position) - Distance(aBefore, bBefore);
+    ZoomAbout(spread * limits_.zoomMagnitude, (aBefore + bBefore) / 2, (a.position + b.position) / 2);
   }
 }
 

@@ -27,6 +27,8 @@ class ZOOM_CAMERA final : public Component {
   void Update(float dt) override;
 
  private:
+  /// Zooms so that the world point under the pixel `before` comes to lie under the pixel `after`.
+  void ZoomAbout(float increment, Vec2 before, Vec2 after);
   void FollowFingers();
   void KeepInBounds();
 

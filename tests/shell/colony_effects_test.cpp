@@ -37,15 +37,32 @@ TEST_F(ColonyEffectsTest, ADragKeepsTheGrabbedPointUnderTheFingerAndInsideTheMap
   EXPECT_EQ(camera().position, before);
 }
 
-TEST_F(ColonyEffectsTest, PinchAndWheelZoomWithinTheLimitsAndTheMapDoesNotLeapAfterAPinch) {
-  Send(Kind::Down, {600, 500}, 1);
-  Send(Kind::Down, {700, 500}, 2);
+TEST_F(ColonyEffectsTest, APinchKeepsTheMapUnderTheFingersAndTheFingerThatStaysPans) {
+  const auto stillUnder = [&](Vec2 point, Vec2 pixel) {
+    return Distance(camera().ScreenToWorld(pixel), point) < 0.001f;
+  };
+  const Vec2 between = camera().ScreenToWorld({650, 400});
+  Send(Kind::Down, {600, 400}, 1);
+  Send(Kind::Down, {700, 400}, 2);
   const float start = camera().orthographicSize;
-  Send(Kind::Move, {560, 500}, 1);
+  Send(Kind::Move, {520, 380}, 1);
   EXPECT_LT(camera().orthographicSize, start);
-  Send(Kind::Up, {700, 500}, 2);
+  EXPECT_TRUE(stillUnder(between, {610, 390}));
+
+  // The first finger goes, and the second, which stays, drags the map on.
+  Send(Kind::Up, {520, 380}, 1);
+  const Vec2 held = camera().ScreenToWorld({700, 400});
+  Send(Kind::Move, {640, 430}, 2);
+  EXPECT_TRUE(stillUnder(held, {640, 430}));
+  Send(Kind::Up, {640, 430}, 2);
+}
+
+TEST_F(ColonyEffectsTest, TheWheelZoomsAboutThePointerWithinTheLimits) {
+  Send(Kind::Move, {500, 300});
+  const Vec2 pointed = camera().ScreenToWorld({500, 300});
+  game.engine().Scroll(1);
   game.Steps(1);
-  EXPECT_EQ(camera().position, Vec2{});
+  EXPECT_LT(Distance(camera().ScreenToWorld({500, 300}), pointed), 0.001f);
 
   for (const auto& [notches, size] : {std::pair{-99.0f, 10.0f}, {99.0f, 4.0f}}) {
     game.engine().Scroll(notches);
