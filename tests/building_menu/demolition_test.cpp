@@ -14,6 +14,7 @@ class DemolitionTest : public BuildingMenuTest {
   Ref<SiteProgress> Demolish(BuildingType type, float secondOfDay = 0) {
     ColonyWith({type}, [=](ColonyState& colony) { colony.inumaraSecunde = secondOfDay; });
     Open(type, 1);
+    game.Press("AskRecycle");
     game.Press("RecicleazaCladire");
     return game.FindObject("tag:InConstructie").FindChild("Progress")->Get<SiteProgress>();
   }

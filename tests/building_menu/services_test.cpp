@@ -70,7 +70,7 @@ TEST_F(BuildingMenuTest, RepairIsOfferedBelow80AndNeedsMoreThanTheShownPrice) {
 TEST_F(BuildingMenuTest, NothingIsPaidOnceTheOpenNameIsNoBuildings) {
   ColonyWith({House1}, [](ColonyState& colony) { colony.viataCladire[1] = 50; });
   Open(House1, 1);
-  Play("set numeCladireMeniuDeschis altele\nwait 20\npress ReparaCladirea\npress UpgradeCladire");
+  Play("set numeCladireMeniuDeschis altele\nwait 20\npress ReparaCladirea\npress AskUpgrade\npress UpgradeCladire");
   Play("expect Rlemn == 100\nexpect Rcherestea == 100\nexpect nrOameniCuCasa == 2\nexpect NumeCladire1 == 11");
 }
 
@@ -95,13 +95,15 @@ TEST_F(BuildingMenuTest, ExtendsStorageForTenOfEach) {
 TEST_F(BuildingMenuTest, UpgradeTestsTheStocksAgainThenLeavesASiteWhereTheHouseStood) {
   ColonyWith({House1});
   Open(House1, 1);
-  Play("set Rmancare 4.9\npress UpgradeCladire\nexpect NumeCladire1 == 11\nexpect Rcherestea == 100");
+  Play("set Rmancare 4.9\npress AskUpgrade\npress UpgradeCladire\nexpect NumeCladire1 == 11\nexpect Rcherestea == 100");
   EXPECT_FALSE(game.CanPress("UpgradeCladire"));
   Close();
 
   Play("set Rmancare 5\nset NumarAngajatiLocatari1 2\nset numarConstructori 0");
   Open(House1, 1);
-  Play("press UpgradeCladire\nexpect Rmancare == 0\nexpect Rcherestea == 90\nexpect nrOameniCuCasa == 0");
+  Play(
+      "press AskUpgrade\npress UpgradeCladire\nexpect Rmancare == 0\nexpect Rcherestea == 90\nexpect nrOameniCuCasa == "
+      "0");
   Play("expect NumeCladire1 == 0\nexpect NumarAngajatiLocatari1 == 0\nexpect name:Casa1_1(Clone) == 0");
   Play("expect cladireNeterminata1 == 12\nexpect UpgradeCladire1 == 0\nexpect numarConstructori == 2");
   EXPECT_EQ(game.FindObject("1(Clone)").position, PlaceOf(1));
@@ -111,7 +113,7 @@ TEST_F(BuildingMenuTest, UpgradeTestsTheStocksAgainThenLeavesASiteWhereTheHouseS
 TEST_F(BuildingMenuTest, AnUpgradeOrderWaitsForRoomAndHoldsItsGroundEvenThroughALoad) {
   ColonyWith({House1}, [](ColonyState& colony) { std::ranges::fill(colony.cladireNeterminata, CodeOf(Canteen)); });
   Open(House1, 1);
-  Play("press UpgradeCladire\nsave");
+  Play("press AskUpgrade\npress UpgradeCladire\nsave");
   Reload();
   Play("steps 5\nexpect UpgradeCladire1 == 12");
 
@@ -136,6 +138,7 @@ TEST_F(BuildingMenuTest, RecyclingRefundsAndFreesTheSlotAlikeForEveryType) {
     state().NumarAngajatiLocatari[slot] = state().NumarAngajatiNecesari[slot] = state().SistemRacireCladire[slot] = 1;
     const Ref<Object> building = &Building(type, slot);
     Open(type, slot);
+    game.Press("AskRecycle");
     game.Press("RecicleazaCladire");
 
     EXPECT_FALSE(building);

@@ -103,6 +103,14 @@ const CostlyCase kQuestion{"answer a question",
                            },
                            "RaspunsDa"};
 
+const CostlyCase kDismissal{"send one away",
+                            [](Driver& game) {
+                              Play(game,
+                                   "press NewGame\nuntil scene == 1 10\npress TutorialInceputulJocului\n"
+                                   "press OpenResearch\npress ShowLaws\npress AskDismissal");
+                            },
+                            "KickColonist"};
+
 /// A lookout post with a team, and the big map open on a destination with four days of supplies packed.
 void TeamReady(Driver& game) {
   Prepare(game, [](ColonyState& colony) {
@@ -133,11 +141,11 @@ const CostlyCase kExpeditionAnswer{"answer an expedition event",
                                    },
                                    "ButonRaspuns2"};
 
-/// A colony with one building, in slot 1, and plenty in stock; its menu is open.
+/// A colony with one building, in slot 1, and plenty in stock; its menu is open, and the question, if any, asked.
 CostlyCase AtBuilding(std::string name, BuildingType type, std::string button,
-                      std::function<void(ColonyState&)> change = {}) {
+                      std::function<void(ColonyState&)> change = {}, std::string ask = {}) {
   return {std::move(name),
-          [type, change = std::move(change)](Driver& game) {
+          [type, change = std::move(change), ask = std::move(ask)](Driver& game) {
             Prepare(game, [&](ColonyState& colony) {
               PutBuilding(colony, 1, type, {-4, -3});
               for (const ResourceInfo& info : kResources) Stock(colony, info.resource) = 200;
@@ -146,6 +154,7 @@ CostlyCase AtBuilding(std::string name, BuildingType type, std::string button,
             });
             const std::string suffix(type == BuildingType::Tent ? "" : kCloneSuffix);
             game.Tap(game.FindObject(InstanceName(type, 1).append(suffix)));
+            if (!ask.empty()) game.Press(ask);
           },
           std::move(button)};
 }
@@ -157,11 +166,11 @@ std::vector<CostlyCase> AllCases() {
     cases.push_back(AtBuilding(fmt::format("repair {}", panel.name), panel.type, "ReparaCladirea",
                                [](ColonyState& colony) { colony.viataCladire[1] = 50; }));
   }
-  cases.insert(cases.end(), {AtBuilding("recycle", BuildingType::Canteen, "RecicleazaCladire"),
-                             AtBuilding("upgrade", BuildingType::House1, "UpgradeCladire"),
+  cases.insert(cases.end(), {AtBuilding("recycle", BuildingType::Canteen, "RecicleazaCladire", {}, "AskRecycle"),
+                             AtBuilding("upgrade", BuildingType::House1, "UpgradeCladire", {}, "AskUpgrade"),
                              AtBuilding("bury", BuildingType::Graveyard, "IngroapaCadavre",
                                         [](ColonyState& colony) { colony.nrOameniMorti = 3; }),
-                             kCamp, kQuestion, kSetOut, kCallBack, kExpeditionAnswer});
+                             kCamp, kQuestion, kDismissal, kSetOut, kCallBack, kExpeditionAnswer});
   return cases;
 }
 

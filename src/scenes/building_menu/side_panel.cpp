@@ -2,6 +2,7 @@
 
 #include "platform/base/numbers.h"
 #include "scenes/building_menu/introduction.h"
+#include "scenes/common/asking.h"
 #include "scenes/common/live_nodes.h"
 #include "scenes/common/price_tag.h"
 #include "scenes/common/theme.h"
@@ -16,11 +17,23 @@ constexpr float kButtonWidth = 112;
 
 /// One service: an icon, a heading over a detail, and what can be done. It is as high with a button as without, so
 /// that nothing moves under the player's finger.
-Node Section(std::string_view icon, Node heading, Node detail, Nodes controls = {}) {
-  Node line =
-      Row({Icon(icon, 28), Column({std::move(heading), std::move(detail)}).Grow()}).Gap(kGap).MinSize(0, kTapSize);
+Node SectionOf(std::string_view icon, Node middle, Nodes controls) {
+  Node line = Row({Icon(icon, 28), middle.Grow()}).Gap(kGap).MinSize(0, kTapSize);
   for (Node& control : controls) line.Add(std::move(control));
   return Well({line}).Pad(kGap, 4).Gap(5);
+}
+
+Node Section(std::string_view icon, Node heading, Node detail, Nodes controls = {}) {
+  return SectionOf(icon, Column({std::move(heading), std::move(detail)}), std::move(controls));
+}
+
+/// A section whose action can't be undone: its button asks, and the confirming button takes the heading's place.
+Node AskingSection(std::string_view icon, Node heading, Node detail, Node ask, std::string_view askName,
+                   std::string_view confirmKey, const std::vector<Action>& actions) {
+  Node confirm = ButtonOf({Heading(confirmKey).Centered()}, Tone::Danger).Height(kTapSize).DoesAll(actions);
+  auto [place, control] =
+      AskFirst(Column({std::move(heading), std::move(detail)}), std::move(ask), askName, std::move(confirm));
+  return SectionOf(icon, std::move(place), {std::move(control)});
 }
 
 Node Name(std::string_view key) { return Heading(key).OneLine(); }
@@ -99,11 +112,16 @@ Node CoolingSystem(Menu& menu, const ColonyState& colony) {
 
 Node Upgrade(Menu& menu, const ColonyState& colony) {
   UpgradeWidgets& view = menu.widgets.upgrade;
-  const Node order =
-      ServiceButton(Heading("building_menu.upgrade")).Does(Call<&Menu::UpgradeCladire>(menu)).Bind(view.upgradeCladire);
-  return Section("upgrade", Name("building.house2"), FixedPrice(colony, kUpgradePrice),
-                 {Refreshing(order, menu), NeedsResearch().Bind(view.locked),
-                  Hint("storage", "building_menu.too_costly").Bind(view.tooCostly)})
+  // Pulling the house down can't be undone, so the button asks first.
+  Node confirm = ButtonOf({Heading("building_menu.upgrade.confirm").Centered()}, Tone::Primary)
+                     .Height(kTapSize)
+                     .Does(Call<&Menu::UpgradeCladire>(menu))
+                     .Does(Call<&Menu::DaRefreshMeniuCladiri>(menu));
+  auto [place, control] = AskFirst(Column({Name("building.house2"), FixedPrice(colony, kUpgradePrice)}),
+                                   ServiceButton(Heading("building_menu.upgrade")), "AskUpgrade", std::move(confirm));
+  return SectionOf("upgrade", std::move(place),
+                   {control.Bind(view.upgradeCladire), NeedsResearch().Bind(view.locked),
+                    Hint("storage", "building_menu.too_costly").Bind(view.tooCostly)})
       .Bind(view.section);
 }
 
@@ -133,9 +151,9 @@ Node Recycling(Menu& menu) {
   for (const auto& [resource, quantity] : kRecyclingRefund) {
     refund.Add(Quantity(resource, Number("+" + FormatGeneral(quantity)).Ink(palette::kGood)));
   }
-  return Section(
-             "recycle", Name("building_menu.demolish"), refund,
-             {ServiceButton(Heading("building_menu.recycle"), Tone::Danger).Does(Call<&Menu::RecicleazaCladire>(menu))})
+  return AskingSection("recycle", Name("building_menu.demolish"), refund,
+                       ServiceButton(Heading("building_menu.recycle"), Tone::Danger), "AskRecycle",
+                       "building_menu.recycle.confirm", {Call<&Menu::RecicleazaCladire>(menu)})
       .Bind(menu.widgets.recicleazaCladire);
 }
 

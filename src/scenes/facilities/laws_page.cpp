@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/engine.h"
+#include "scenes/common/asking.h"
 #include "scenes/common/live_nodes.h"
 #include "scenes/facilities/facility_screen.h"
 
@@ -141,9 +142,12 @@ Law Dogs(MeniuLegislatie& laws, const ColonyState& state) {
 }
 
 Node Dismissal(CercetareAfiseaza& research, const ColonyState& state) {
-  return Card("colonists", "resource.colonists", Text("laws.dismiss.text"),
-              {LiveNumber(state.nrOameni).FontSize(24).Centered().Height(32),
-               TextButton("laws.dismiss", Tone::Danger).Does(Call<&CercetareAfiseaza::KickColonist>(research))});
+  // Sending away can't be undone, so the button asks first; Cancel takes its place.
+  auto [place, control] =
+      AskFirst(LiveNumber(state.nrOameni).FontSize(24).Centered().Height(32), TextButton("laws.dismiss", Tone::Danger),
+               "AskDismissal",
+               TextButton("laws.dismiss.confirm", Tone::Danger).Does(Call<&CercetareAfiseaza::KickColonist>(research)));
+  return Card("colonists", "resource.colonists", Text("laws.dismiss.text"), {std::move(place), std::move(control)});
 }
 
 }  // namespace
