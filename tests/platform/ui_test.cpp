@@ -69,6 +69,42 @@ TEST_F(UiTest, AButtonFiresOnlyWhenLiftedOverIt) {
   EXPECT_THAT(Step(), IsEmpty());
 }
 
+TEST_F(UiTest, AButtonWithSomethingAtStakeTakesNoPressUntilItHasBeenOnScreenForAMoment) {
+  Button* button = nullptr;
+  Pressable()
+      .Size(100)
+      .Anchor(kCenter)
+      .Does({"", [this] { events.push_back("paid"); }, Stake::Costs})
+      .Bind(button)
+      .BuildIn(canvas);
+  const int arming = static_cast<int>(std::ceil(Button::kArmingSeconds / kStepSeconds));
+  const auto tapAfter = [&](int steps) {
+    for (int step = 0; step < steps; ++step) Step();
+    Tap(kMiddle);
+    return Step();
+  };
+  const std::function<void(bool)> switches[] = {[&](bool on) { button->SetActive(on); },
+                                                [&](bool on) { canvas.SetEnabled(on); }};
+  for (const auto& show : switches) {
+    show(false);
+    Step();
+    show(true);
+    EXPECT_THAT(tapAfter(1), IsEmpty());
+    EXPECT_THAT(tapAfter(arming), ElementsAre("paid"));
+  }
+
+  // A press that began too soon does not fire when it is lifted later.
+  button->SetActive(false);
+  Step();
+  button->SetActive(true);
+  Step();
+  engine.Send({Kind::Down, kMiddle});
+  for (int step = 0; step <= arming; ++step) Step();
+  engine.Send({Kind::Up, kMiddle});
+  EXPECT_THAT(Step(), IsEmpty());
+  EXPECT_THAT(tapAfter(0), ElementsAre("paid"));
+}
+
 TEST_F(UiTest, APressThatClosesAWindowDoesNotReachTheWorld) {
   Thing("house", {0, 0});
   Noting("closed").Does("", [&] { canvas.SetEnabled(false); }).BuildIn(canvas);

@@ -172,7 +172,10 @@ void Driver::Tap(Object& object) { TapAt(AimAt(object)); }
 void Driver::TapAt(Vec2 pixel) {
   AwaitGuard(pixel);
   Widget* widget = WidgetAt(scene(), pixel);
-  lastTap_ = LastTap{.pixel = pixel, .widget = widget, .onWidget = widget != nullptr};
+  // The second tap of a double tap comes down within a fingertip of the first.
+  constexpr Vec2 kFingertip{22, 22};
+  lastTap_ = LastTap{
+      .landed = Rect::Around(ToCanvas(scene(), pixel), kFingertip), .widget = widget, .onWidget = widget != nullptr};
   engine().Send({PointerEvent::Kind::Down, pixel});
   engine().Send({PointerEvent::Kind::Up, pixel});
   Steps(2);

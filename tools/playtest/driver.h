@@ -20,7 +20,7 @@ using PlayValue = std::variant<float, bool, std::string>;
 
 /// Where the last tap landed, and on what.
 struct LastTap {
-  Vec2 pixel;
+  Rect landed;         ///< In canvas units: the fingertip, around the point of the tap.
   Ref<Widget> widget;  ///< Empty for a tap on the world.
   bool onWidget = false;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "platform/ui/canvases.h"
 #include "scenes/common/theme.h"
 
@@ -40,14 +42,22 @@ const char* FaultOf(Widget& widget) {
 
 }  // namespace
 
-std::vector<std::string> AuditTap(Engine& engine, Vec2 pixel, const Widget* tapped, bool onWidget) {
+std::vector<std::string> AuditTap(Engine& engine, Rect landed, const Widget* tapped, bool onWidget) {
   const std::vector<Widget*> shown = ShownWidgets(engine.scene());
-  auto* button = dynamic_cast<Button*>(WidgetAt(shown, ToCanvas(engine.scene(), pixel)));
-  if (!button || button == tapped || !button->interactable || button->stake() == Stake::None) return {};
-  if (!onWidget && !button->armed()) return {};
-  return {
-      fmt::format("a button with something at stake, \"{}\", lies under the tap at {:.0f},{:.0f} in the step after it",
-                  Describe(*button), pixel.x, pixel.y)};
+  std::vector<std::string> faults;
+  for (Widget* widget : shown) {
+    auto* button = dynamic_cast<Button*>(widget);
+    if (!button || button == tapped || !button->interactable || button->stake() == Stake::None) continue;
+    if (!onWidget && !button->armed()) continue;
+    // Where it meets the spot that the tap landed on, and whether a finger there reaches it.
+    const Rect& face = button->rect();
+    const Vec2 from{std::max(face.origin.x, landed.origin.x), std::max(face.origin.y, landed.origin.y)};
+    const Vec2 to{std::min(face.End().x, landed.End().x), std::min(face.End().y, landed.End().y)};
+    if (from.x >= to.x || from.y >= to.y || WidgetAt(shown, (from + to) / 2) != button) continue;
+    faults.push_back(fmt::format(
+        "a button with something at stake, \"{}\", lies where a tap landed, in the step after it", Describe(*button)));
+  }
+  return faults;
 }
 
 std::vector<std::string> AuditScreen(Engine& engine) {

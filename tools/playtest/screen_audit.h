@@ -12,8 +12,9 @@ namespace dustwell {
 std::vector<std::string> AuditScreen(Engine& engine);
 
 /// In the step after a tap: a button that costs or destroys lies where the tap landed, and a second tap there would
-/// press it. The button that was tapped may stay (tapping it again is the same intent), and after a tap on the world,
-/// which can land anywhere, a button that is still arming takes no press and passes.
-std::vector<std::string> AuditTap(Engine& engine, Vec2 pixel, const Widget* tapped, bool onWidget);
+/// press it. `landed` is the fingertip, in canvas units, around the point of the tap. The button that was tapped may
+/// stay (tapping it again is the same intent), and after a tap on the world, which can land anywhere, a button that
+/// is still arming takes no press and passes.
+std::vector<std::string> AuditTap(Engine& engine, Rect landed, const Widget* tapped, bool onWidget);
 
 }  // namespace dustwell

@@ -16,11 +16,14 @@ struct QuestionWidgets {
   Widget* cancel = nullptr;
   bool asked = false;
 
+  /// While asked, the asking button keeps its room but shows nothing and takes no tap, so that Cancel, on top of
+  /// it, covers all of the spot where the asking tap may have landed.
   void Put(bool asking) {
     asked = asking;
     content->SetActive(!asked);
     confirm->SetActive(asked);
-    ask->SetActive(!asked);
+    ask->style.opacity = asked ? 0 : 1;
+    if (auto* button = dynamic_cast<Button*>(ask)) button->interactable = !asked;
     cancel->SetActive(asked);
   }
 };

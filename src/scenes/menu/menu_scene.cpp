@@ -29,12 +29,15 @@ Node LanguagePanel(MENIU& menu) {
 }
 
 Node NewGameQuestion(MENIU& menu) {
+  // High on the screen, clear of the New Game button that asks, so that a double tap can't delete the colony.
   return Modal(Dialog(400, Title("menu.new_game"), Dismissing(IconButton("close"), "KeepColony"),
                       {Text("menu.new_game.warning"),
                        Row({Dismissing(TextButton("menu.new_game.keep").Grow(), "KeepColony"),
                             Dismissing(TextButton("menu.new_game.confirm", Tone::Danger).Grow())
                                 .Does(Call<&MENIU::NewGame>(menu))})
-                           .Gap(kGap)}))
+                           .Gap(kGap)})
+                   .Anchor(kTop)
+                   .Offset(0, 10))
       .Hidden();
 }
 
