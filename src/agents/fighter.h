@@ -19,8 +19,11 @@ class Fighter : public Component {
   float viata() const { return viata_; }
   /// Dead.
   bool mort() const { return mort_; }
-  /// At blows with the other side.
+  /// At blows with the other side. The flag outlives the attack in which it was set, until this fighter's own next
+  /// attack step clears it.
   bool aAtinsInamic() const { return aAtinsInamic_; }
+  /// At blows in the attack under way: what its picture shows. Once the attack is over nobody strikes out.
+  bool Striking() const { return aAtinsInamic_ && colony().suntAtacati; }
 
  protected:
   /// How a corpse lies, and for how long.

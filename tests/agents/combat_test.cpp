@@ -3,6 +3,7 @@
 #include "agents_fixture.h"
 #include "core/save_system.h"
 #include "playtest/full_colony.h"
+#include "scenes/agents/figure.h"
 #include "scenes/colony/layers.h"
 
 namespace dustwell {
@@ -116,6 +117,34 @@ TEST_F(CombatTest, FightersWhoPassedEachOtherClashAgainAfterAMinute) {
   game.Wait(2);
   EXPECT_LT(raider.viata(), 100);
   EXPECT_LT(colonist.viata(), 100);
+}
+
+TEST_F(CombatTest, BlowsAreDrawnOnlyWhileTheAttackLasts) {
+  EmptyColony();
+  Rig(1, 11, kMisses);
+  om& colonist = Defender();
+  Enemy& raider = Raider(colonist.object().position);
+  game.Steps(1);
+  ASSERT_TRUE(colonist.aAtinsInamic());
+  const SpriteRenderer& picture = *colonist.object().Get<SpriteRenderer>();
+  ColonistFigure& figure = *colonist.object().Get<ColonistFigure>();
+  const auto widestLean = [&] {  // Over two seconds.
+    float widest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      game.Steps(1);
+      figure.Render();
+      widest = std::max(widest, std::abs(picture.tilt));
+    }
+    return widest;
+  };
+  EXPECT_GT(widestLean(), 10);
+
+  // Sounded by another colonist: this one's flag stays set, as the rules keep it, but it only walks.
+  raider.object().Destroy();
+  state().suntAtacati = false;
+  widestLean();
+  EXPECT_TRUE(colonist.aAtinsInamic());
+  EXPECT_LT(widestLean(), 5);
 }
 
 class SmallAttackTest : public CombatTest, public testing::WithParamInterface<int> {};

@@ -71,7 +71,7 @@ void Figure::Follow(float seconds) {
   const Vec2 oldPlace = std::exchange(place_, MoveTowards(place_, Place(), kSidestepSpeed * seconds));
   const Vec2 velocity = (object().position - lastPosition_ + place_ - oldPlace) / seconds;
   const bool walks = Length(velocity) > kSlowestWalk;
-  const bool swings = walker_.aAtinsInamic() || (!walks && Busy());
+  const bool swings = walker_.Striking() || (!walks && Busy());
   Ease(walking_, walks, seconds);
   Ease(swinging_, swings, seconds);
 
