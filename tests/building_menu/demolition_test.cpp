@@ -1,6 +1,7 @@
 #include "building_menu/menu_fixture.h"
 #include "core/site_progress.h"
 #include "core/tags.h"
+#include "scenes/colony/buildings.h"
 #include "scenes/colony/layers.h"
 
 namespace dustwell {
@@ -47,6 +48,32 @@ TEST_F(DemolitionTest, DoesAFramesWorkEveryThreeSecondsWhileAColonistIsThere) {
   ASSERT_TRUE(game.WaitUntil([&] { return !site; }, 60));
   Play("expect tag:InConstructie == 0\nexpect numarConstructori == 2");
 }
+
+class DemolitionLookTest : public DemolitionTest, public testing::WithParamInterface<BuildingType> {};
+
+TEST_P(DemolitionLookTest, TheSiteShowsWhatItTakesDownSinkingAsTheWorkGoesOn) {
+  const Ref<SiteProgress> site = Demolish(GetParam());
+  const Object* found = site->site().FindChild("Remains");
+  ASSERT_NE(found, nullptr);
+  const Object& remains = *found;
+  EXPECT_EQ(remains.Get<SpriteRenderer>()->sprite, PictureOf(GetParam()));
+  game.Draw();
+  const float standing = remains.WorldScale().y;
+  site->Advance(site->remaining() * 0.9f);
+  game.Draw();
+  EXPECT_LT(remains.WorldScale().y, standing * 0.6f);
+}
+
+std::vector<BuildingType> Recyclable() {
+  std::vector<BuildingType> types;
+  for (const BuildingPanel& panel : BuildingPanels()) {
+    if (panel.recyclable()) types.push_back(panel.type);
+  }
+  return types;
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, DemolitionLookTest, testing::ValuesIn(Recyclable()),
+                         [](const auto& type) { return std::string(InfoOf(type.param).slug); });
 
 TEST_F(DemolitionTest, AtAHouseTheColonistWaitsForTheNextTick) {
   const Ref<SiteProgress> site = Demolish(House1);

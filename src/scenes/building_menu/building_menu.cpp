@@ -43,13 +43,42 @@ Template::Part BuildingPart(const BuildingPanel& panel, GameManager& manager, Ca
   };
 }
 
+/// What still stands of the building that a demolition site takes down: its own picture, greyed with dust, that sinks
+/// towards the ground as the work goes on, behind the scaffolding and the growing heap of the site's stages.
+class Remains final : public Component {
+ public:
+  /// The ground line that stays put while the rest sinks, below the position in world units.
+  static constexpr float kGround = 0.45f;
+  static constexpr float kFirstHeight = 0.9f;  ///< Shares of the building's height, at the start and at the end.
+  static constexpr float kLastHeight = 0.4f;
+  static constexpr Color kDust{0.86f, 0.8f, 0.74f, 1};
+
+  Remains(const SiteProgress& progress, float workTime) : progress_(progress), workTime_(workTime) {}
+
+  void Render() override {
+    const float left = std::clamp(progress_.remaining() / workTime_, 0.0f, 1.0f);
+    const float height = kLastHeight + (kFirstHeight - kLastHeight) * left;
+    object().scale.y = height;
+    object().position.y = -kGround * (1 - height);
+  }
+
+ private:
+  const SiteProgress& progress_;
+  float workTime_;
+};
+
 Template::Part DemolitionPart(const BuildingPanel& panel, float workTime, ColonyState& state) {
   return [&panel, workTime, &state](Object& site) {
+    Object& remains = site.CreateChild("Remains");
+    auto& picture = remains.Add<SpriteRenderer>(PictureOf(panel.type));
+    picture.color = Remains::kDust;
+    picture.front = -0.05f;  // Just behind the stages, which stand before its walls.
     SiteProgress& progress =
         MakeSite(site, {.type = panel.type,
                         .stages = {"buildings/demolition_1", "buildings/demolition_2", "buildings/demolition_3"},
                         .workTime = workTime});
     progress.object().Add<DemolitionSite>(*panel.demolition, progress, state);
+    remains.Add<Remains>(progress, workTime);
   };
 }
 
