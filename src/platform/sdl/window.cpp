@@ -1,7 +1,9 @@
 #include "platform/sdl/window.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
+#include "platform/base/programs.h"
 #include "platform/sdl/art_warmup.h"
 #include "platform/sdl/main_loop.h"
 
@@ -11,6 +13,7 @@ namespace {
 constexpr SDL_Point kStartSize{1280, 720};
 constexpr SDL_Point kLeastSize{640, 480};
 constexpr int kIconWidth = 128;
+constexpr std::string_view kLinkOpener = "xdg-open";
 
 template <typename T>
 Owned<T> Require(Owned<T> made) {
@@ -84,7 +87,13 @@ std::string Window::Language() const {
   return language == "C" || language == "POSIX" ? "" : language;
 }
 
-bool Window::OpenLink(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool Window::OpenLink(const std::string& url) {
+  // The desktop's opener program takes the link. SDL counts the link as opened once that program has been started,
+  // even when there is no such program, so look for it first.
+  const char* searchPath = std::getenv("PATH");
+  if (!FindProgram(kLinkOpener, searchPath ? searchPath : "")) return false;
+  return SDL_OpenURL(url.c_str()) == 0;
+}
 
 bool Window::SaveScreenshot(Engine& engine, const std::filesystem::path& file) {
   return state_->painter.SaveScreenshot(engine, file);
