@@ -39,7 +39,9 @@ void PreBuild::Start() {
 }
 
 void PreBuild::OnDrag() {
-  MoveTo(scene().camera.ScreenToWorld(engine().input().pointer) + kOffsetFromPointer);
+  // A hold that began in this very step and ends in it too has no grip yet, and is too quick to be seen.
+  if (engine().input().regripped) return;
+  MoveTo(scene().camera.ScreenToWorld(engine().input().pointer) + grip_);
   if (FirstTime(misiuneCladire_)) {
     manager_.panels.PmutaCladirea.Hide();
     manager_.state.MmutaCladirea = true;
@@ -48,10 +50,20 @@ void PreBuild::OnDrag() {
 
 void PreBuild::LateUpdate(float /*dt*/) {
   if (object().doomed()) return;
+  // Wherever a new hold takes the building, it keeps that grip, and so follows the finger one to one.
+  if (const Input& input = engine().input(); input.regripped) {
+    // Where it went down, before any move in the same step.
+    Vec2 held = input.pointer;
+    for (const Touch& touch : input.touches) {
+      if (touch.position == input.pointer) held = touch.position - touch.delta;
+    }
+    grip_ = object().position - scene().camera.ScreenToWorld(held);
+  }
   const bool free = SpotIsFree();
   manager_.state.mergeConstruit = free;
   look_.sr.sprite = free ? look_.verde : look_.rosu;
   look_.blockedNotice.SetActive(!free);
+  if (look_.offerAccept) look_.offerAccept(free);
 }
 
 void PreBuild::MoveTo(Vec2 spot) { manager_.state.pozitieConstructie = object().position = spot; }

@@ -28,14 +28,15 @@ class BuildingsManager final : public Component {
 /// The placement object: it follows the pointer, and shows and reports whether the ground under it is free.
 class PreBuild final : public Component {
  public:
-  /// Where it hangs from the pointer, so that the finger doesn't hide it.
+  /// Where the drag handle is, beside the building, so that a finger on it doesn't hide the building.
   static constexpr Vec2 kOffsetFromPointer{-2, 2};
 
   struct Look {
-    SpriteRenderer& sr;  ///< Marks the ground.
-    Sprite verde;        ///< Green: the spot is free.
-    Sprite rosu;         ///< Red: it is taken.
-    Switchable blockedNotice;
+    SpriteRenderer& sr;                     ///< Marks the ground.
+    Sprite verde;                           ///< Green: the spot is free.
+    Sprite rosu;                            ///< Red: it is taken.
+    Switchable blockedNotice;               ///< Says why it can't be built here.
+    std::function<void(bool)> offerAccept;  ///< Lets Accept take a tap, or not, as the spot is free or taken.
   };
 
   PreBuild(GameManager& manager, Collider& footprint, Look look)
@@ -54,7 +55,8 @@ class PreBuild final : public Component {
   GameManager& manager_;
   Collider& footprint_;
   Look look_;
-  bool misiuneCladire_ = false;  ///< It has been dragged.
+  bool misiuneCladire_ = false;     ///< It has been dragged.
+  Vec2 grip_ = kOffsetFromPointer;  ///< From the pointer to it, as the pointer last took hold.
 };
 
 }  // namespace dustwell

@@ -1,3 +1,4 @@
+#include "construction/placement.h"
 #include "construction/construction_fixture.h"
 #include "core/building_slots.h"
 
@@ -7,7 +8,7 @@ namespace {
 using enum BuildingType;
 using PlacementTest = ConstructionTest;
 
-TEST_F(PlacementTest, ObjectAppearsAtTheLowerLeftAndHangsBesideThePointer) {
+TEST_F(PlacementTest, ObjectAppearsAtTheLowerLeftAndFollowsTheFingerWhereverItIsHeld) {
   RichColony();
   Camera& camera = game.scene().camera;
   camera.position = {10, 5};
@@ -17,10 +18,23 @@ TEST_F(PlacementTest, ObjectAppearsAtTheLowerLeftAndHangsBesideThePointer) {
   EXPECT_EQ(state().pozitieConstructie, placement.position);
   EXPECT_TRUE(manager().panels.PmutaCladirea.active());
 
-  game.engine().Send({PointerEvent::Kind::Down, camera.WorldToScreen(placement.position)});
-  game.engine().Send({PointerEvent::Kind::Move, camera.WorldToScreen({12, 4})});
-  game.Steps(2);
-  EXPECT_LT(Distance(state().pozitieConstructie, {10, 6}), 0.001f);
+  // By the handle, by the foot of the building and by its roof: it moves as far as the finger, whether the finger
+  // moves in the step it goes down or after.
+  constexpr Vec2 kMove{1.5f, -0.75f};
+  const Vec2 grips[] = {PreBuild::kOffsetFromPointer * -1, {0, 0}, {0.4f, -1.2f}};
+  for (const bool sameStep : {true, false}) {
+    for (const Vec2 grip : grips) {
+      const Vec2 start = placement.position;
+      const Vec2 held = start + grip;
+      game.engine().Send({PointerEvent::Kind::Down, camera.WorldToScreen(held)});
+      if (!sameStep) game.Steps(1);
+      game.engine().Send({PointerEvent::Kind::Move, camera.WorldToScreen(held + kMove)});
+      game.Steps(2);
+      game.engine().Send({PointerEvent::Kind::Up, camera.WorldToScreen(held + kMove)});
+      game.Steps(1);
+      EXPECT_LT(Distance(state().pozitieConstructie, start + kMove), 0.001f) << grip.x << ", " << grip.y;
+    }
+  }
   EXPECT_EQ(camera.position, (Vec2{10, 5}));
   EXPECT_TRUE(state().MmutaCladirea);
   EXPECT_FALSE(manager().panels.PmutaCladirea.active());
@@ -70,6 +84,17 @@ TEST_F(PlacementTest, ConfirmNeedsOnePlacementObjectOnGroundThatIsReallyFree) {
   EXPECT_EQ(Stocks(), before);
   EXPECT_EQ(Count("tag:InConstructie") + Count("tag:build"), 0);
   EXPECT_FALSE(state().inConstructie || state().esteDeschisMeniu);
+}
+
+TEST_F(PlacementTest, AcceptTakesNoTapWhileTheSpotIsTakenAndSaysWhy) {
+  RichColony();
+  Place(House1, kWaterGeneratorPosition);
+  EXPECT_FALSE(game.CanPress("ConstruiesteCasa1"));
+  EXPECT_EQ(Count("text:Something is in the way"), 1);
+  game.Drag(game.FindObject("tag:build"), kFreeSpot);
+  game.Steps(1);
+  EXPECT_TRUE(game.CanPress("ConstruiesteCasa1"));
+  EXPECT_EQ(Count("text:Something is in the way"), 0);
 }
 
 TEST_F(PlacementTest, NoMenuOpensWhilePlacingEvenIfTheLockIsLost) {

@@ -38,13 +38,17 @@ class RealGame : public GameTest {
     return middle;
   }
 
-  /// A button with something at stake takes a click only once it has been on screen for a moment.
-  void Click(const VirtualScreen& screen, std::string_view button) {
-    const Vec2 middle = AwaitButton(screen, button);
-    if (game.FindReachable(button)->stake() != Stake::None) {
+  /// The same, and then, for a button with something at stake, the moment until it takes a click.
+  Vec2 AwaitPressable(const VirtualScreen& screen, std::string_view name) {
+    const Vec2 middle = AwaitButton(screen, name);
+    if (game.FindReachable(name)->stake() != Stake::None) {
       std::this_thread::sleep_for(std::chrono::duration<float>(2 * Button::kArmingSeconds));
     }
-    screen.Click(middle);
+    return middle;
+  }
+
+  void Click(const VirtualScreen& screen, std::string_view button) {
+    screen.Click(AwaitPressable(screen, button));
     game.Press(button);
   }
 
@@ -68,12 +72,16 @@ TEST_F(RealGame, AMouseTakesItFromTheMenuToAPlacedHouseWithNoSoundDevice) {
   Click(screen, "TutorialInceputulJocului");
   const float woodAtFirst = Saved().Rlemn;
 
-  // The house appears at a random spot, and one that is taken builds nothing.
+  // The house appears at a random spot; on one that is taken, Accept takes no click.
   for (int attempt = 0; attempt < 20 && Saved().cladireNeterminata[1] == 0; ++attempt) {
     Click(screen, "OpenConstructionMenu");
     Click(screen, "CreazaCasa1");
-    screen.Click(AwaitButton(screen, "ConstruiesteCasa1"));
-    game.Press("AnuleazaConstructiaCasa1");  // The twin keeps its supplies for another try.
+    if (game.CanPress("ConstruiesteCasa1")) {
+      screen.Click(AwaitPressable(screen, "ConstruiesteCasa1"));
+      game.Press("AnuleazaConstructiaCasa1");  // The twin keeps its supplies for another try.
+    } else {
+      Click(screen, "AnuleazaConstructiaCasa1");
+    }
     AwaitButton(screen, "OpenGameMenu");
   }
   EXPECT_EQ(Saved().cladireNeterminata[1], CodeOf(BuildingType::House1));

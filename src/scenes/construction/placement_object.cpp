@@ -23,7 +23,8 @@ SpriteRenderer& AddPicture(Object& parent, Sprite sprite, Vec2 place = {}) {
   return parent.CreateChild("Picture", place).Add<SpriteRenderer>(std::move(sprite), DrawLayer::Marker);
 }
 
-void MakePlacementObject(Object& object, BuildingType type, GameManager& manager, Switchable blockedNotice) {
+void MakePlacementObject(Object& object, BuildingType type, GameManager& manager, Switchable blockedNotice,
+                         const std::function<void(bool)>& offerAccept) {
   const Vec2 footprint = FootprintOf(type);
   const Vec2 marked = footprint + kMarkMargin;
   SpriteRenderer& ground = AddPicture(object, "buildings/footprint_free");
@@ -36,21 +37,23 @@ void MakePlacementObject(Object& object, BuildingType type, GameManager& manager
   object.Add<TapArea>(kGrip, kAboveEverything);
   auto& collider =
       object.Add<Collider>(ColliderDef{.layer = layers::kPlacement, .halfSize = footprint, .trigger = true});
-  object.Add<PreBuild>(manager, collider,
-                       PreBuild::Look{ground, ground.sprite, "buildings/footprint_blocked", blockedNotice});
+  object.Add<PreBuild>(
+      manager, collider,
+      PreBuild::Look{ground, ground.sprite, "buildings/footprint_blocked", blockedNotice, offerAccept});
 }
 
 }  // namespace
 
-void AddPlacementTemplates(ColonyScene& colony, BuildingsManager& placer, Switchable blockedNotice) {
+void AddPlacementTemplates(ColonyScene& colony, BuildingsManager& placer, Switchable blockedNotice,
+                           const std::function<void(bool)>& offerAccept) {
   for (const ContactLayer ground : {layers::kStructure, layers::kWorkplace, layers::kTower}) {
     colony.scene.contacts.Connect(layers::kPlacement, ground);
   }
   for (const Buildable& item : Buildables()) {
     Template& source = placer.PlacementTemplate(item.type);
     source.name = "Placement";
-    source.Add([type = item.type, &manager = colony.manager, blockedNotice](Object& object) {
-      MakePlacementObject(object, type, manager, blockedNotice);
+    source.Add([type = item.type, &manager = colony.manager, blockedNotice, offerAccept](Object& object) {
+      MakePlacementObject(object, type, manager, blockedNotice, offerAccept);
     });
   }
 }

@@ -19,6 +19,7 @@ class PlacementScreen final : public Component {
 
   Switchable panel;
   Switchable blockedNotice;
+  std::vector<Button*> accepts;  ///< One for each type; shown disabled while the spot is taken.
 
   void Open() {
     SetShown(true);
@@ -66,9 +67,10 @@ Node Buttons(PlacementScreen& screen, PoateFiConstruit& check, ConfirmCancelBuil
   for (const Buildable& item : Buildables()) {
     buttons.Add(TextButton("build.accept", Tone::Primary, "check")
                     .Grow(3)
-                    .Does(fmt::format("ConfirmCancelBuild.{}", item.confirm),
-                          [&builder, &item] { builder.Construieste(item.type); })
+                    .Does({fmt::format("ConfirmCancelBuild.{}", item.confirm),
+                           [&builder, &item] { builder.Construieste(item.type); }, Stake::Costs})
                     .Does(close)
+                    .With<Button>([&screen](Button& accept) { screen.accepts.push_back(&accept); })
                     .Hidden()
                     .Bind(check.offers[IndexOf(item.type)].accept));
   }
@@ -100,7 +102,9 @@ PlacementActions AddPlacementScreen(ColonyScene& colony, std::vector<Switchable>
       .Hidden()
       .Bind(screen.panel)
       .BuildIn(NewCanvas(colony.scene, "PlacementScreen", CanvasOrder::Help));
-  AddPlacementTemplates(colony, placer, screen.blockedNotice);
+  AddPlacementTemplates(colony, placer, screen.blockedNotice, [&screen](bool free) {
+    for (Button* accept : screen.accepts) accept->interactable = free;
+  });
 
   PlacementActions actions;
   for (const Buildable& item : Buildables()) {
