@@ -144,6 +144,8 @@ TEST_F(MixerTest, ALoopJoinsWithoutAGapAndFinishesItsPassWhenSwitchedOff) {
   EXPECT_EQ(Mix(10), (Samples{100, 200, 300, 400, 100, 200, 300, 400, 100, 200}));
   mixer.Follow(std::vector{Order{1, 1, loop, 1, false}});
   EXPECT_EQ(Mix(4), (Samples{300, 400, 0, 0}));
+  mixer.Follow(std::vector{Order{1, 1, loop, 1, true}});
+  EXPECT_EQ(Mix(2), (Samples{0, 0}));
 }
 
 TEST_F(MixerTest, TheVolumeCurveIsContinuousAndKeepsTheAmbientShareAFixedDistanceDown) {

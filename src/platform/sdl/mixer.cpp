@@ -48,7 +48,8 @@ void Mixer::Follow(std::span<const Order> orders) {
       voice->gain = GainOf(order.volume);
     }
     voice->target = GainOf(order.volume);
-    voice->loop = order.loop && !order.clip.empty();
+    // A clip that has ended stays ended, as a source's would, even if its loop is switched on afterwards.
+    if (!voice->Over()) voice->loop = order.loop && !order.clip.empty();
   }
   for (Voice& voice : voices_) {
     if (voice.source == 0) voice.target = 0;
