@@ -90,8 +90,9 @@ struct ColonyState {
   float totalResurse = 0;   ///< What takes up storage: all stocks but weapons and energy, as of the last tick.
 
   // Message mailbox.
-  float mesajeInJoc = 0;                           ///< The pending message code, 0 for none.
-  bool suntMesaje = false;                         ///< Something has been posted.
+  float mesajeInJoc = 0;    ///< The pending message code, 0 for none.
+  bool suntMesaje = false;  ///< Something has been posted.
+  float heldNews = 0;       ///< A message that no later post replaces, delivered after the pending one; 0 for none.
   Numbered<std::string, kMessageSlots> textMesaj;  ///< The English text behind each bubble; "" is a free slot.
 
   // Menu lock.
@@ -206,6 +207,7 @@ struct ColonyState {
   float nrEveniment = 0;                    ///< Its number, 1 to 15.
   bool fereastraEvenimentDeschisa = false;  ///< Its window is open.
   bool eventAnswered = false;               ///< Its outcome has been applied, though its result is still showing.
+  bool lossTold = false;                    ///< The answer that lost the team has said so; no notice follows.
   bool aFostVazutaMisiunea = false;         ///< New events hide the exclamation mark instead of showing it.
   Numbered<bool, kDestinationCount> misiuneCompleta;  ///< The destination has been visited.
   Numbered<bool, kDestinationCount> misiuneAflata;    ///< The destination has been discovered.

@@ -1,5 +1,8 @@
 // The per-frame step: the clock, the turn of day and month, and the work that is hung on fixed seconds.
 
+#include <algorithm>
+#include <vector>
+
 #include "core/day_times.h"
 #include "core/deposits.h"
 #include "core/game_manager.h"
@@ -103,6 +106,12 @@ void FadeNight(GameManager& game, float dt) {
   game.world.noapte->color = kWhite.WithAlpha(state.noapteAlfa);
 }
 
+bool IsHot(const ColonyState& state) { return state.temperaturi >= kShimmerDegrees; }
+void ShimmerOn(GameManager& game) {
+  game.world.shaderNivelCaldura->magnitude = game.state.temperaturi / kDegreesPerShimmer;
+}
+void ShimmerOff(GameManager& game) { game.world.shaderNivelCaldura->magnitude = 0; }
+
 void MournUnburiedDead(GameManager& game) {
   if (game.state.nrOameniMorti > 0) {
     game.Post(Message::UnburiedDead);
@@ -131,55 +140,93 @@ void GameManager::Update(float dt) {
   FadeNight(*this, dt);
   hud.sliderNoapteZi->value = state.inumaraSecunde;
 
-  if (state.secundeFixe == kHousingCheckSecond && FirstTime(state.bagatEvenimenteOameni)) CheckHousing();
   RunSecondTriggers();
   if (state.suntAtacati && FirstTime(state.sunetAtac)) Play(Sound::SoundAlarm);
 }
 
+std::span<const SecondTrigger> GameManager::SecondTriggers() {
+  using S = ColonyState;
+  static constexpr SecondTrigger kTriggers[] = {
+      {.second = kHousingCheckSecond,
+       .guard = &S::bagatEvenimenteOameni,
+       .work = [](GameManager& game) { game.CheckHousing(); }},
+      {.second = kDailyResetSecond,
+       .work = [](GameManager& game) { game.RunDailyResets(); },
+       .marks = {{{.flag = &S::regenerareResurse}}},
+       .rearms = {&S::aBagatMesajFier, &S::mesajDistantaLemne, &S::aHranitCainii, &S::aCalculatZiuaDeMisiune,
+                  &S::aFostDrop}},
+      {.second = kFirstShimmerSecond, .holds = IsHot, .work = ShimmerOn},
+      {.second = kShimmerPauseSecond, .work = ShimmerOff},
+      {.second = kSecondShimmerSecond, .holds = IsHot, .work = ShimmerOn},
+      {.second = kMiddaySecond,
+       .work = [](GameManager& game) { game.RunMiddayWork(); },
+       .marks = {{{.flag = &S::aBagatMesajRandom, .applies = IsFirstDayOfQuarter},
+                  {.flag = &S::aCalculatZiuaDeMisiune}}},
+       .rearms = {&S::sunetSirena, &S::aBagatAtac}},
+      {.second = kUnburiedDeadSecond, .guard = &S::aBagatFericireCadavre, .work = MournUnburiedDead},
+      {.second = kNightSaveSecond,
+       .work =
+           [](GameManager& game) {
+             game.SavePlayer();
+             game.CalculeResurse();
+           },
+       .rearms = {&S::sunetSirena}},
+      {.second = kWakeUpSecond,
+       .guard = &S::sunetSirena,
+       .work =
+           [](GameManager& game) {
+             game.Play(Sound::SoundSirenaTrezireCulcare);
+             game.RefreshNrAngajatiLocMunca();
+           }},
+      {.movingSecond = [](const S& colony) { return colony.oreMunca * kHourSeconds - kSirenLeadSeconds; },
+       .guard = &S::sunetSirena,
+       .work = [](GameManager& game) { game.Play(Sound::SoundSirenaTrezireCulcare); }},
+  };
+  return kTriggers;
+}
+
 // A rounded second lasts many frames, and work without a guard is done on each of them.
 void GameManager::RunSecondTriggers() {
-  const float second = state.secundeFixe;
-  const float endOfWorkSiren = state.oreMunca * kHourSeconds - kSirenLeadSeconds;
+  for (const SecondTrigger& trigger : SecondTriggers()) {
+    if (state.secundeFixe != trigger.SecondOf(state)) continue;
+    if (trigger.holds && !trigger.holds(state)) continue;
+    if (trigger.guard && !FirstTime(state.*trigger.guard)) continue;
+    for (const DailyFlag flag : trigger.rearms) {
+      if (flag) state.*flag = false;
+    }
+    trigger.work(*this);
+    return;
+  }
+}
 
-  if (second == kDailyResetSecond) {
-    RunDailyResets();
-  } else if ((second == kFirstShimmerSecond || second == kSecondShimmerSecond) &&
-             state.temperaturi >= kShimmerDegrees) {
-    world.shaderNivelCaldura->magnitude = state.temperaturi / kDegreesPerShimmer;
-  } else if (second == kShimmerPauseSecond) {
-    world.shaderNivelCaldura->magnitude = 0;
-  } else if (second == kMiddaySecond) {
-    RunMiddayWork();
-  } else if (second == kUnburiedDeadSecond && FirstTime(state.aBagatFericireCadavre)) {
-    MournUnburiedDead(*this);
-  } else if (second == kNightSaveSecond) {
-    SavePlayer();
-    CalculeResurse();
-    state.sunetSirena = false;
-  } else if (second == kWakeUpSecond && FirstTime(state.sunetSirena)) {
-    Play(Sound::SoundSirenaTrezireCulcare);
-    RefreshNrAngajatiLocMunca();
-  } else if (second == endOfWorkSiren && FirstTime(state.sunetSirena)) {
-    Play(Sound::SoundSirenaTrezireCulcare);
+void GameManager::MarkPassedTriggersDone() {
+  const float now = RoundHalfEven(state.inumaraSecunde);
+  std::vector<const SecondTrigger*> passed;
+  for (const SecondTrigger& trigger : SecondTriggers()) {
+    const float second = trigger.SecondOf(state);
+    if (second >= 0 && second <= now) passed.push_back(&trigger);
+  }
+  std::ranges::stable_sort(passed, {}, [this](const SecondTrigger* trigger) { return trigger->SecondOf(state); });
+  for (const SecondTrigger* trigger : passed) {
+    if (trigger->guard) state.*trigger->guard = true;
+    for (const auto& [flag, applies] : trigger->marks) {
+      if (flag && (!applies || applies(state))) state.*flag = true;
+    }
+    for (const DailyFlag flag : trigger->rearms) {
+      if (flag) state.*flag = false;
+    }
   }
 }
 
 void GameManager::RunMiddayWork() {
   RefreshLocatariCase();
   if (IsFirstDayOfQuarter(state) && FirstTime(state.aBagatMesajRandom)) MesajeRandom();
-  state.sunetSirena = false;
-  state.aBagatAtac = false;
   // A day on which an event is pending is used up without travel.
   if (FirstTime(state.aCalculatZiuaDeMisiune) && !state.suntEvenimenteMisiune) MisiunePeHartaMare();
-  world.shaderNivelCaldura->magnitude = 0;
+  ShimmerOff(*this);
 }
 
 void GameManager::RunDailyResets() {
-  state.aBagatMesajFier = false;
-  state.mesajDistantaLemne = false;
-  state.aHranitCainii = false;
-  state.aCalculatZiuaDeMisiune = false;
-  state.aFostDrop = false;
   state.numarConstructori = kNightBuilderQuota;
   if (FirstTime(state.regenerareResurse)) RegrowDeposits(state);
   DrawPoint(state.punctIesitHarta, world.randomPuncteIesitHarta);

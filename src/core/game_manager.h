@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "core/attack_spawner.h"
@@ -8,6 +9,7 @@
 #include "core/colony_references.h"
 #include "core/colony_state.h"
 #include "core/messages.h"
+#include "core/second_triggers.h"
 #include "core/sounds.h"
 #include "platform/scene/object.h"
 
@@ -50,6 +52,8 @@ class GameManager final : public Component {
 
   /// Leaves a message for the next bookkeeping tick, in place of any that is already waiting.
   void Post(Message message);
+  /// Leaves a message that no later post replaces: it comes at the same tick, after the one waiting then.
+  void PostBeside(Message message);
   void Play(Sound sound) const;
   void AddColonists(int count, Vec2 where);
   /// Gives missing objects to colonists or dogs who are already counted.
@@ -93,6 +97,10 @@ class GameManager final : public Component {
   void AparOameniInTreacat();        ///< Passers-by set up camp.
   void MesajeRandom();               ///< Posts the next story question.
   void MisiunePeHartaMare();         ///< Moves the expedition on by a day.
+  void DrawTemperature();            ///< Today's, from the month's range.
+
+  /// The work hung on seconds of the day, in the order in which the clock tries it.
+  static std::span<const SecondTrigger> SecondTriggers();
 
  private:
   // start_up.cpp
@@ -102,6 +110,8 @@ class GameManager final : public Component {
 
   // day_clock.cpp
   void RunSecondTriggers();
+  /// After a load: the daily guards that the day's triggers so far left set, from the saved clock.
+  void MarkPassedTriggersDone();
   void RunMiddayWork();
   void RunDailyResets();
 
@@ -111,6 +121,7 @@ class GameManager final : public Component {
   // bookkeeping.cpp, mailbox.cpp, housing_check.cpp
   void RunBookkeeping();
   void DeliverMessage();
+  void DeliverCode(float code);
   void CheckHousing();
 
   // schedules.cpp

@@ -106,7 +106,7 @@ void DoMonthWork(GameManager& game) {
   if (!number) return;
 
   const Month& month = kMonths[*number];
-  state.temperaturi = game.random().Whole(month.coolest, month.hottest);
+  game.DrawTemperature();
   if (month.offersShare) game.panels.butonShare.Show();
   if (month.rearmsStory) state.aBagatMesajRandom = false;
   if (month.rearmsSeason) state.aBagatFericireTemperatura = false;
@@ -124,6 +124,12 @@ void GameManager::CalculeInFiecareDimineata() {
   WelcomePassersBy(*this);
   DoMonthWork(*this);
   ShowDateAndWeather();
+}
+
+void GameManager::DrawTemperature() {
+  const std::optional<int> number = WholeBetween(state.inumaraLuni, 1, kMonthsPerYear);
+  if (!number) return;
+  state.temperaturi = random().Whole(kMonths[*number].coolest, kMonths[*number].hottest);
 }
 
 void GameManager::ShowDateAndWeather() {

@@ -12,15 +12,6 @@
 namespace dustwell {
 namespace {
 
-/// The daily guards aren't saved, but the clock tells which work the save already holds.
-void RestoreGuards(ColonyState& state) {
-  const float second = RoundHalfEven(state.inumaraSecunde);
-  state.bagatEvenimenteOameni = second == kHousingCheckSecond;
-  state.aCalculatZiuaDeMisiune = second == kMiddaySecond;
-  state.aBagatMesajRandom = second == kMiddaySecond && IsFirstDayOfQuarter(state);
-  state.aBagatUzura = state.inumaraSecunde >= kNightfallSecond;
-}
-
 void RestoreExpedition(ColonyState& state) {
   // No window is open in a fresh scene, and a pending event waits for this flag to be clear.
   state.fereastraEvenimentDeschisa = false;
@@ -87,7 +78,9 @@ bool GameManager::LoadPlayer() {
   if (!data || !data->Playable()) return false;
 
   data->ApplyTo(state);
-  RestoreGuards(state);
+  // The daily guards aren't saved, but the clock tells which work the save already holds.
+  MarkPassedTriggersDone();
+  state.aBagatUzura = state.inumaraSecunde >= kNightfallSecond;
   RestoreExpedition(state);
   state.upgrade = FirstUpgradeOrder(state).has_value();
 

@@ -61,7 +61,8 @@ void GameManager::AparOameniInTreacat() {
   DrawPoint(state.punctRandomOameniInTreacat, world.puncteRandomOameniInTreacat);
   scene().Instantiate(templates.OameniInTreacat, state.punctRandomOameniInTreacat);
   if (!state.MoameniInTreacat) panels.misiuneOameniInTreacat.Show();
-  Post(Message::PassersBy);
+  // They come in the morning, and the month's newcomers, whose news comes in the same frame, must not hide them.
+  PostBeside(Message::PassersBy);
   SavePlayer();
 }
 

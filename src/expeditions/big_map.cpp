@@ -2,6 +2,8 @@
 
 #include "expeditions/big_map.h"
 
+#include <utility>
+
 #include "expeditions/event_window.h"
 #include "platform/base/numbers.h"
 #include "platform/engine/engine.h"
@@ -116,8 +118,8 @@ void Ico_Oameni::BifeazaLocatiileCercetate() {
 
 void Ico_Oameni::WriteOffTeam() {
   ColonyState& state = manager_.state;
-  // A fatal answer tells of the loss itself.
-  if (!state.fereastraEvenimentDeschisa) engine().Notify("notice.team_lost");
+  // A fatal answer tells of the loss itself, though its result may be closed before the team is written off.
+  if (!std::exchange(state.lossTold, false)) engine().Notify("notice.team_lost");
   ClearExpedition(state);
   state.suntExploratoriLookoutPost = false;
   state.auMuritInMisiune = false;

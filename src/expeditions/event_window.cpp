@@ -94,7 +94,7 @@ void Misiuni_evenimente::Apply(const Outcome& outcome) {
   manager_.AddColonists(outcome.colonists, state.punctRandomOameniInTreacat);
   state.Rfericire += outcome.happiness;
   Unlock(state, outcome.research);
-  if (outcome.team != TeamFate::Lives) state.auMuritInMisiune = true;
+  if (outcome.team != TeamFate::Lives) state.auMuritInMisiune = state.lossTold = true;
   if (outcome.team == TeamFate::Lost) manager_.Play(Sound::SoundMoarte);
 }
 

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <climits>
 #include <limits>
 
@@ -126,6 +129,63 @@ TEST_F(SaveAndLoad, WorkThatTheSaveHoldsIsNotDoneAgain) {
   EXPECT_EQ(state().zilePanaLaDestinatie, 4);
   EXPECT_EQ(state().nrOameni, 3);
   EXPECT_EQ(state().viataCladireMarket, -8);
+}
+
+/// What the guarded work of the day leaves behind.
+struct DayTraces {
+  float happiness = 0;
+  float homelessDays = 0;
+  float journeyDays = 0;
+  std::vector<float> deposits;
+  int sirens = 0;
+  std::vector<bool> guards;
+  bool operator==(const DayTraces&) const = default;
+  friend void PrintTo(const DayTraces& traces, std::ostream* out) {
+    *out << fmt::format("happiness {}, homeless days {}, journey days {}, deposits {}, sirens {}, guards {}",
+                        traces.happiness, traces.homelessDays, traces.journeyDays, fmt::join(traces.deposits, " "),
+                        traces.sirens, fmt::join(traces.guards, ""));
+  }
+};
+
+TEST_F(SaveAndLoad, ASaveInTheSecondOfAnyTriggerDoesNoWorkTwice) {
+  starting.nrOameniMorti = 2;
+  starting.nrOameniCuCasa = 0;
+  starting.suntPlecatiInMisiune = true;
+  starting.zilePanaLaDestinatie = starting.nrZileResurseNecesareMisiune = 6;
+  for (Deposit& deposit : starting.deposits) deposit.amount = 10;
+  std::vector<DailyFlag> guards;
+  std::vector<const SecondTrigger*> triggers;
+  for (const SecondTrigger& trigger : GameManager::SecondTriggers()) {
+    triggers.push_back(&trigger);
+    guards.push_back(trigger.guard);
+    for (const DoneMark& mark : trigger.marks) guards.push_back(mark.flag);
+    guards.insert(guards.end(), trigger.rearms.begin(), trigger.rearms.end());
+  }
+  std::erase(guards, nullptr);
+  const auto traces = [&] {
+    DayTraces now{.happiness = state().Rfericire,
+                  .homelessDays = state().nuAuTotiCasa,
+                  .journeyDays = state().zilePanaLaDestinatie,
+                  .sirens = Heard(Sound::SoundSirenaTrezireCulcare)};
+    for (const Deposit& deposit : state().deposits) now.deposits.push_back(deposit.amount);
+    for (const DailyFlag flag : guards) now.guards.push_back(state().*flag);
+    return now;
+  };
+  Enter();
+  std::ranges::sort(triggers, {}, [&](const SecondTrigger* trigger) { return trigger->SecondOf(state()); });
+
+  for (const SecondTrigger* trigger : triggers) {
+    const float second = trigger->SecondOf(state());
+    SCOPED_TRACE(testing::Message() << "second " << second);
+    state().inumaraSecunde = second - 0.6f;
+    Run(0.5f);
+    ASSERT_EQ(state().secundeFixe, second);
+    const DayTraces live = traces();
+    SaveAndReload();  // and runs two frames of the same second
+    ASSERT_EQ(state().secundeFixe, second);
+    EXPECT_EQ(traces(), live);
+    EXPECT_FALSE(state().suntMesaje) << "its news again";
+  }
 }
 
 TEST_F(SaveAndLoad, RestoresWhatUnsavedFieldsKnew) {

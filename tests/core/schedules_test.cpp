@@ -56,9 +56,12 @@ TEST_F(Schedules, PassersByComeOnTheFirstOfTheMonthToo) {
   state().ziuaCandAparOameniInTreacat = 1;
   MorningAfter(1, 4);
   EXPECT_EQ(Named("oameni_in_treacat(Clone)"), 0);
-  MorningAfter(1, 5);
+  EXPECT_EQ(MorningAfter(1, 5), CodeOf(Message::Newcomers));
   ASSERT_EQ(Named("oameni_in_treacat(Clone)"), 1);
   EXPECT_EQ(engine.scene().Find("oameni_in_treacat(Clone)")->position, (Vec2{16, 2}));
+  Tick();
+  EXPECT_EQ(state().textMesaj[1], "Some people are on the way to join our colony.");
+  EXPECT_EQ(TextsOfCode(CodeOf(Message::PassersBy)).front().english, state().textMesaj[2]) << "both are told";
 
   // Their save comes before the month turns, which a load must then see to, once.
   const float energy = state().Rcurent;

@@ -6,7 +6,17 @@
 namespace dustwell {
 namespace {
 
-using EventTest = ExpeditionTest;
+class EventTest : public ExpeditionTest {
+ protected:
+  void AnswerFatallyOnTheSecondDay() {
+    FormTeam();
+    SetOut(1);
+    PassDays(1);
+    AnswerAndClose(4);
+    PassDays(1);
+    Answer(3);
+  }
+};
 
 /// What has changed, in the words of `kOutcomes`.
 std::string Difference(const ColonyState& before, const ColonyState& after) {
@@ -109,12 +119,7 @@ TEST_F(EventTest, ARestartAtAnyStageNeitherStallsTheJourneyNorPaysTwice) {
 }
 
 TEST_F(EventTest, AFatalResultStaysUntilItIsClosedAndItsDiscoveryIsKept) {
-  FormTeam();
-  SetOut(1);
-  PassDays(1);
-  AnswerAndClose(4);
-  PassDays(1);
-  Answer(3);
+  AnswerFatallyOnTheSecondDay();
   Tick();
   EXPECT_FALSE(state().suntExploratoriLookoutPost);
   EXPECT_EQ(Count("text:radio has gone silent"), 0);
@@ -122,6 +127,14 @@ TEST_F(EventTest, AFatalResultStaysUntilItIsClosedAndItsDiscoveryIsKept) {
   game.Press("ButonInchideRezultat");
   Tick();
   EXPECT_TRUE(game.CanPress("ButonWeaponsDealer"));
+}
+
+TEST_F(EventTest, AFatalResultClosedAtOnceIsTheOnlyNewsOfTheLoss) {
+  AnswerFatallyOnTheSecondDay();
+  game.Press("ButonInchideRezultat");
+  Tick();
+  EXPECT_FALSE(state().suntExploratoriLookoutPost);
+  EXPECT_EQ(Count("text:radio has gone silent"), 0);
 }
 
 }  // namespace
