@@ -84,7 +84,10 @@ void CanvasMeniuCladire::ShowCooling(float cooling) const {
   const CoolingWidgets& view = widgets.cooling;
   const bool installed = cooling != kNoCooling;
   const bool on = cooling == kCoolingOn;
-  I18n::Write(*view.sistemRaciret, on ? "building_menu.cooling.enabled" : "building_menu.cooling.disabled");
+  const std::string_view status = !installed ? "building_menu.cooling.none"
+                                  : on       ? "building_menu.cooling.enabled"
+                                             : "building_menu.cooling.disabled";
+  I18n::Write(*view.sistemRaciret, status);
   view.costuriSistemRacire.SetActive(!installed);
   view.sistemRacire.SetActive(on);
   view.install.SetActive(!installed && state_.cercetareSistemRacire);

@@ -107,7 +107,8 @@ void MARKETmeniu::ShowPendingOrder() const {
   widgets.txtMesajPlasareIndisponibila.SetActive(ordered.has_value());
   if (!ordered) return;
   widgets.pendingGoods->sprite = IconOf(*ordered);
-  widgets.pendingAmount->text = "+" + FormatF0(state_.cantitateResursaCumparata);
+  // What the caravan brings is not rounded, so the order shows its decimals.
+  widgets.pendingAmount->text = "+" + FormatAmount(state_.cantitateResursaCumparata);
 }
 
 void MARKETmeniu::ShowCondition() {

@@ -37,6 +37,7 @@ TEST_F(BuildingMenuTest, CoolingIsResearchedThenBoughtThenSwitchedForEachBuildin
 
   Play("set cercetareSistemRacire true\nset Rlemn 5\nset Rfier 29.9");
   Open(Canteen, 1);
+  EXPECT_TRUE(Shows("NONE")) << "before it is installed";
   Play("press SistemRacireActiveaza\nexpect SistemRacireCladire1 == 0\nexpect mesajeInJoc == 2");
   Play("set Rfier 30\npress SistemRacireActiveaza\nexpect SistemRacireCladire1 == 1");
   Play("expect Rlemn == 0\nexpect Rfier == 0");
@@ -44,7 +45,7 @@ TEST_F(BuildingMenuTest, CoolingIsResearchedThenBoughtThenSwitchedForEachBuildin
   Close();
 
   Open(House2, 2);
-  EXPECT_TRUE(Shows("DISABLED"));
+  EXPECT_TRUE(Shows("NONE"));
   Close();
   Open(Canteen, 1);
   EXPECT_TRUE(Shows("ENABLED"));

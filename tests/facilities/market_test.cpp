@@ -42,6 +42,7 @@ TEST_F(MarketTest, AnOrderIsPaidAtOnceAndDeliveredUnroundedByTheCaravan) {
   Rig(5, 19, 12);
   Offer(1, "btnApa", "btnMancareGatita");
   Play("press PlaseazaComanda\nexpect Rapa == 159\nexpect Rcurent == 49\nexpect Rmancare == 60");
+  EXPECT_EQ(Count("text:+0.67"), 1) << "the order shows what will come";
 
   // Some three units of walking, and then the wait.
   const Object& caravan = SendCaravan();

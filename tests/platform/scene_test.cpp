@@ -150,6 +150,10 @@ TEST(Numbers, RoundAndShowAsTheRulesExpect) {
   for (const auto& [value, text] : {std::pair{105.0f, "105"}, {0.1f, "0.1"}, {1 / 3.0f, "0.3333333"}, {-0.0f, "0"}}) {
     EXPECT_EQ(FormatGeneral(value), text);
   }
+  for (const auto& [value, text] :
+       {std::pair{0.25f, "0.25"}, {2 / 3.0f, "0.67"}, {10.0f, "10"}, {1.5f, "1.5"}, {-0.001f, "0"}}) {
+    EXPECT_EQ(FormatAmount(value), text);
+  }
 }
 
 TEST(Random, WholeDrawsReachBothEndsAndNoFurther) {
