@@ -73,7 +73,13 @@ class Driver {
   void Tap(Object& object);
   void TapAt(Vec2 pixel);
   /// The last tap since the last call, if there was one.
-  std::optional<LastTap> TakeLastTap() { return std::exchange(lastTap_, std::nullopt); }
+  std::optional<LastTap> TakeLastTap() {
+    // Only an engaged optional is moved: moving an empty one copies its unset flag, which the sanitizer reports.
+    if (!lastTap_) return std::nullopt;
+    LastTap taken = std::move(*lastTap_);
+    lastTap_.reset();
+    return taken;
+  }
   void Drag(Object& object, Vec2 destination);
 
   /// A colony field, "scene", a count: "tag:Om", "name:Pumpkin", "text:Waiting for", or the text of a label, as a
