@@ -281,6 +281,45 @@ TEST_F(UiTest, RowsShareTheirRoomAndHiddenWidgetsTakeNone) {
   EXPECT_THAT(Placed(fixed), ElementsAre(305, 415, 70, 20));
 }
 
+TEST_F(UiTest, ARightToLeftLanguageMirrorsTheLayoutButNotWhatKeepsItsDirection) {
+  Widget *first = nullptr, *pinned = nullptr, *pin = nullptr;
+  Label* label = nullptr;
+  Image *chevron = nullptr, *flag = nullptr;
+  Slider* bar = nullptr;
+  Row({Stack().Size(70, 20).Bind(first), Plain("1").Width(100).Bind(label),
+       Picture("icons/next").Size(20).Directional().Bind(chevron), Picture("flag").Size(20).Bind(flag),
+       Node::Of<Slider>().Size(100, 8).Bind(bar),
+       Stack({Stack().Size(10).Anchor(kTopLeft).Bind(pin)}).Size(60).KeepsDirection().Bind(pinned)})
+      .Pad(5)
+      .Anchor(kTopLeft)
+      .BuildIn(canvas);
+  const auto before = std::array{Placed(first), Placed(pinned), Placed(pin)};
+  const Rect text = label->TextArea();
+  engine.typesetter.SetLanguage("ar");
+
+  // Each rectangle is reflected across the middle of the 800-unit canvas.
+  EXPECT_THAT(Placed(first), ElementsAre(800 - before[0][0] - 70, before[0][1], 70, 20));
+  EXPECT_THAT(Placed(pinned), ElementsAre(800 - before[1][0] - 60, before[1][1], 60, 60));
+  // What keeps its direction moves as a whole: the pin stays at its top left.
+  EXPECT_THAT(Placed(pin), ElementsAre(800 - before[1][0] - 60, before[2][1], 10, 10));
+  EXPECT_TRUE(first->mirrored());
+  EXPECT_FALSE(pin->mirrored());
+  // Start-aligned text moves to the right of its box.
+  EXPECT_FLOAT_EQ(label->TextArea().End().x, label->rect().End().x);
+  EXPECT_FLOAT_EQ(label->TextArea().size.x, text.size.x);
+  EXPECT_TRUE(chevron->mirrored() && chevron->directional);
+  EXPECT_FALSE(flag->directional);
+
+  // A bar fills from its start.
+  bar->onChange = [](float) {};
+  bar->OnPointerHeld(bar->rect().origin + Vec2{12, 4});
+  EXPECT_FLOAT_EQ(bar->value, 1);
+
+  engine.typesetter.SetLanguage("en");
+  EXPECT_THAT(Placed(first), ElementsAre(before[0][0], before[0][1], 70, 20));
+  EXPECT_FALSE(first->mirrored());
+}
+
 TEST_F(UiTest, TextWrapsThenShrinksThenOverflows) {
   Label* label = nullptr;
   Widget& box =

@@ -44,7 +44,7 @@ class BlindPainter final : public Painter {
   void BeginWorld(Color, float, float) override {}
   void EndWorld() override {}
   void DrawSprite(const Sprite&, const SpritePose&) override {}
-  void DrawPicture(const Sprite&, Rect, PictureFit, Color, Blend) override {}
+  void DrawPicture(const Sprite&, Rect, PictureFit, Color, Blend, bool) override {}
   void DrawBox(Rect, const BoxPaint&) override {}
   void DrawText(const TextBlock&, Vec2, float, Color) override {}
   void SetClip(std::optional<Rect>) override {}

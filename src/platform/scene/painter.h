@@ -55,7 +55,8 @@ class Painter {
   virtual void EndWorld() = 0;
 
   virtual void DrawSprite(const Sprite& sprite, const SpritePose& pose) = 0;
-  virtual void DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint, Blend blend) = 0;
+  /// `mirrored` flips the picture from left to right within its area.
+  virtual void DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint, Blend blend, bool mirrored) = 0;
   virtual void DrawBox(Rect area, const BoxPaint& paint) = 0;
   /// Draws the block with its top left corner at `origin`, at `scale` pixels per canvas unit.
   virtual void DrawText(const TextBlock& text, Vec2 origin, float scale, Color color) = 0;

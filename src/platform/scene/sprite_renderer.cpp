@@ -61,7 +61,8 @@ void DrawWorld(const Scene& scene, Painter& painter, float seconds) {
   for (const Entry& entry : entries) {
     const SpriteRenderer& renderer = *entry.renderer;
     if (renderer.coversView) {
-      painter.DrawPicture(renderer.sprite, {{}, camera.viewport}, PictureFit::Stretch, renderer.color, renderer.blend);
+      painter.DrawPicture(renderer.sprite, {{}, camera.viewport}, PictureFit::Stretch, renderer.color, renderer.blend,
+                          false);
     } else {
       painter.DrawSprite(renderer.sprite, PoseOf(renderer, camera));
     }

@@ -104,7 +104,7 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const SpritePose& pose) {
   SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -pose.rotation, &pivot, Mirroring(pose.scale));
 }
 
-void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint, Blend blend) {
+void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint, Blend blend, bool mirrored) {
   Art* art = tint.a > 0 && InView(area) ? art_.Find(sprite) : nullptr;
   if (!art) return;
   const SDL_Rect frame = SnapToPixels(area);
@@ -119,11 +119,13 @@ void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Co
   const Vec2 texels = art->artwork->SizeAt(raster->width);
   const Vec2 texelsPerPixel{std::round(texels.x) / static_cast<float>(whole.w),
                             std::round(texels.y) / static_cast<float>(whole.h)};
-  const SDL_Rect source = SnapToPixels(
-      {ToVec2(shown.x - whole.x, shown.y - whole.y) * texelsPerPixel, ToVec2(shown.w, shown.h) * texelsPerPixel});
+  // A mirrored picture shows the part of the art that lies as far from its other edge.
+  const int left = mirrored ? whole.x + whole.w - shown.x - shown.w : shown.x - whole.x;
+  const SDL_Rect source =
+      SnapToPixels({ToVec2(left, shown.y - whole.y) * texelsPerPixel, ToVec2(shown.w, shown.h) * texelsPerPixel});
   SDL_Texture* texture = raster->texture.get();
   SetBlend(texture, blend, tint);
-  SDL_RenderCopy(renderer_, texture, &source, &shown);
+  SDL_RenderCopyEx(renderer_, texture, &source, &shown, 0, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void SdlPainter::DrawBox(Rect area, const BoxPaint& paint) {

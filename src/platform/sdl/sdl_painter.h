@@ -22,7 +22,7 @@ class SdlPainter final : public Painter {
   void BeginWorld(Color background, float shimmer, float seconds) override;
   void EndWorld() override { shimmer_.End(); }
   void DrawSprite(const Sprite& sprite, const SpritePose& pose) override;
-  void DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint, Blend blend) override;
+  void DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint, Blend blend, bool mirrored) override;
   void DrawBox(Rect area, const BoxPaint& paint) override;
   void DrawText(const TextBlock& text, Vec2 origin, float scale, Color color) override;
   void SetClip(std::optional<Rect> area) override;

@@ -93,6 +93,8 @@ void Typesetter::SetLanguage(std::string_view code) {
   state_->bold = {};
 }
 
+bool Typesetter::RightToLeft() const { return state_->language == "ar" || state_->language == "ur"; }
+
 std::shared_ptr<const TextBlock> Typesetter::Set(std::string_view text, const TextFormat& format) {
   TextCache& cache = format.bold ? state_->bold : state_->regular;
   auto& [shaped, blocks] = cache.Find(text, [&] { return Shape(state_->fonts, text, format.bold, state_->language); });

@@ -55,6 +55,8 @@ class Typesetter {
 
   /// The language code decides between the Japanese and Chinese, and the Arabic and Urdu, forms of shared letters.
   void SetLanguage(std::string_view code);
+  /// The language is written from right to left, and so the interface mirrors.
+  bool RightToLeft() const;
 
   /// Recent results are remembered, so asking again on every frame is cheap.
   std::shared_ptr<const TextBlock> Set(std::string_view text, const TextFormat& format);

@@ -45,9 +45,27 @@ float Total(const Spans& spans, Field field, float gap) {
 
 }  // namespace
 
-void Layout::Run(Widget& root, Rect area) {
+void Layout::Run(Widget& root, Rect area, bool rightToLeft) {
   static std::uint64_t passes = 0;
   Layout(++passes).Arrange(root, area);
+  if (rightToLeft) Mirror(root, area.Center().x);
+}
+
+void Layout::Mirror(Widget& widget, float axis) {
+  const float x = 2 * axis - widget.rect_.End().x;
+  if (widget.style.KeepsDirection()) {
+    Shift(widget, x - widget.rect_.origin.x);
+    return;
+  }
+  widget.rect_.origin.x = x;
+  widget.mirrored_ = true;
+  for (Widget* child : ActiveChildren(widget)) Mirror(*child, axis);
+}
+
+void Layout::Shift(Widget& widget, float dx) {
+  widget.rect_.origin.x += dx;
+  widget.mirrored_ = false;
+  for (Widget* child : ActiveChildren(widget)) Shift(*child, dx);
 }
 
 void Layout::Distribute(std::vector<Span>& spans, float room, float gap) {
@@ -144,6 +162,7 @@ float Layout::WidthWithin(Widget& child, float room, bool stretch) {
 void Layout::Arrange(Widget& widget, Rect area) {
   const Style& style = widget.style;
   widget.rect_ = {area.origin + style.offset, area.size};
+  widget.mirrored_ = false;
   if (widget.children().empty()) return;
   const Rect inner = widget.rect_.Inset(style.padding);
   const Widgets children = ActiveChildren(widget);

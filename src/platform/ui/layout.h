@@ -7,9 +7,12 @@ namespace dustwell {
 /// Gives each widget of a tree its rectangle. Widths are settled first, from the top down, since text is as tall as
 /// its width makes it. Where a row or column has room to spare, growing children share it; where it is short, each
 /// child gives up the same share of what it can.
+///
+/// In a right-to-left language the whole tree is mirrored once it is laid out: start and end swap in every row, grid
+/// and anchor, and a widget that keeps its direction (a map, a picture with things pinned to it) moves as a whole.
 class Layout {
  public:
-  static void Run(Widget& root, Rect area);
+  static void Run(Widget& root, Rect area, bool rightToLeft = false);
 
  private:
   /// One child along a row or column.
@@ -35,6 +38,10 @@ class Layout {
   void ArrangeRow(const Widgets& children, const Style& style, Rect inner);
   void ArrangeColumn(const Widgets& children, const Style& style, Rect inner);
   void ArrangeGrid(const Widgets& children, const Style& style, Rect inner);
+
+  /// Reflects the widget and its children across the vertical line at `axis`.
+  static void Mirror(Widget& widget, float axis);
+  static void Shift(Widget& widget, float dx);
 
   std::uint64_t pass_;
 };

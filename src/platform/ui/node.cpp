@@ -71,6 +71,7 @@ Node& Node::Opacity(float opacity) { return Set(&Style::opacity, opacity); }
 Node& Node::BlocksTaps() { return Set(&Style::blocksTaps, true); }
 Node& Node::Backdrop() { return BlocksTaps().Set(&Style::backdrop, true); }
 Node& Node::Clips() { return Set(&Style::clips, true); }
+Node& Node::KeepsDirection() { return Set(&Style::keepsDirection, true); }
 
 Node& Node::FontSize(float size) {
   return With<Label>([size](Label& label) { label.fontSize = size; });
@@ -93,6 +94,9 @@ Node& Node::Tint(Color color) {
 }
 Node& Node::Fit(PictureFit fit) {
   return With<Image>([fit](Image& image) { image.fit = fit; });
+}
+Node& Node::Directional() {
+  return With<Image>([](Image& image) { image.directional = true; });
 }
 
 Node& Node::Does(Action action) {

@@ -72,6 +72,7 @@ class Node {
   /// Blocks taps as the ground around a window does; see `Style::backdrop`.
   Node& Backdrop();
   Node& Clips();
+  Node& KeepsDirection();
 
   // Labels.
   Node& FontSize(float size);
@@ -84,6 +85,7 @@ class Node {
   // Images.
   Node& Tint(Color color);
   Node& Fit(PictureFit fit);
+  Node& Directional();
 
   // Buttons.
   Node& Does(Action action);

@@ -40,6 +40,17 @@ std::shared_ptr<const TextBlock> Label::Fitted() {
 
 bool Label::Overflows() { return !Fits(*Fitted()); }
 
+float Label::Side() const {
+  if (align == TextAlign::Center) return 0.5f;
+  return (align == TextAlign::End) != mirrored() ? 1 : 0;
+}
+
+Rect Label::TextArea() {
+  const Rect box = rect().Inset(style.padding);
+  const Vec2 size = Fitted()->size;
+  return {box.origin + (box.size - size) * Vec2{Side(), 0.5f}, size};
+}
+
 Measure Label::MeasureContent(float width) {
   const float smallest = bestFit ? std::min(fontSize, kSmallestSize) : fontSize;
   auto block = Set(fontSize, width);
@@ -53,14 +64,12 @@ Measure Label::MeasureContent(float width) {
 void Label::DrawContent(Painter& painter, Rect pixels, float scale, Color tint) {
   if (text.empty()) return;
   const auto block = Fitted();
-  // A right-to-left paragraph keeps to its own side, but a single line stays with the icon or figure that it labels.
-  const bool mirrored = block->rightToLeft && block->lines > 1;
-  const float side = align == TextAlign::Center ? 0.5f : (align == TextAlign::End) != mirrored ? 1.0f : 0.0f;
-  painter.DrawText(*block, pixels.origin + (pixels.size - block->size * scale) * Vec2{side, 0.5f}, scale, color * tint);
+  painter.DrawText(*block, pixels.origin + (pixels.size - block->size * scale) * Vec2{Side(), 0.5f}, scale,
+                   color * tint);
 }
 
 void Image::DrawContent(Painter& painter, Rect pixels, float /*scale*/, Color tint) {
-  if (!sprite.empty()) painter.DrawPicture(sprite, pixels, fit, color * tint, Blend::Normal);
+  if (!sprite.empty()) painter.DrawPicture(sprite, pixels, fit, color * tint, Blend::Normal, directional && mirrored());
 }
 
 void Button::Fire() {
@@ -112,12 +121,15 @@ void Slider::DrawContent(Painter& painter, Rect pixels, float scale, Color tint)
   const float share = std::min(1.0f, std::max(0.0f, (value - minValue) / (maxValue - minValue)));
 
   painter.DrawBox(track, {.fill = trackColor * tint, .radius = height / 2});
+  // It fills from its start, which is the right where the layout mirrors.
   if (share > 0) {
-    const Rect filled{track.origin, {std::max(track.size.x * share, height), height}};
+    const float width = std::max(track.size.x * share, height);
+    const float left = mirrored() ? track.End().x - width : track.origin.x;
+    const Rect filled{{left, track.origin.y}, {width, height}};
     painter.DrawBox(filled, {.fill = fillColor * tint, .radius = height / 2});
   }
   if (onChange) {
-    const Vec2 center{track.origin.x + track.size.x * share, track.Center().y};
+    const Vec2 center{track.origin.x + track.size.x * (mirrored() ? 1 - share : share), track.Center().y};
     painter.DrawBox(Rect::Around(center, {knob, knob}), {tint, fillColor * tint, knob / 6, knob / 2});
   }
 }
@@ -125,7 +137,8 @@ void Slider::DrawContent(Painter& painter, Rect pixels, float scale, Color tint)
 void Slider::OnPointerHeld(Vec2 point) {
   if (!onChange) return;
   const Rect track = rect().Inset(style.padding + Vec2{kKnobSize / 2, 0});
-  value = minValue + (maxValue - minValue) * std::clamp((point.x - track.origin.x) / track.size.x, 0.0f, 1.0f);
+  const float along = std::clamp((point.x - track.origin.x) / track.size.x, 0.0f, 1.0f);
+  value = minValue + (maxValue - minValue) * (mirrored() ? 1 - along : along);
   onChange(value);
 }
 

@@ -55,6 +55,11 @@ struct Style {
   /// It blocks taps only as the ground around a window: objects that take taps over windows are tapped through it.
   bool backdrop = false;
   bool clips = false;
+  /// Its children stay in their left-to-right places when the layout mirrors for a right-to-left language.
+  bool keepsDirection = false;
+
+  /// A framed widget holds a picture with things pinned to it, which mirroring would move off their places.
+  bool KeepsDirection() const { return keepsDirection || framing.has_value(); }
 };
 
 /// The size that a widget would like, and the least it can make do with.
@@ -71,6 +76,8 @@ class Widget : public Component {
 
   /// Where the last layout put it, in canvas units.
   const Rect& rect() const { return rect_; }
+  /// The last layout mirrored it for a right-to-left language: its start is on the right.
+  bool mirrored() const { return mirrored_; }
   Widget* parent() const { return parent_; }
   const std::vector<Widget*>& children() const { return children_; }
 
@@ -110,6 +117,7 @@ class Widget : public Component {
   Widget* parent_ = nullptr;
   std::vector<Widget*> children_;
   Rect rect_;
+  bool mirrored_ = false;
   Measure measure_;  ///< Remembered for the pass and width below.
   std::uint64_t measuredPass_ = 0;
   float measuredWidth_ = 0;
@@ -142,6 +150,8 @@ class Label final : public Widget {
   std::shared_ptr<const TextBlock> Fitted();
   /// Even so it spills out of that box, or has to cut a word.
   bool Overflows();
+  /// Where that text is drawn, in canvas units. The start is the left, or the right where the layout mirrors.
+  Rect TextArea();
 
   Measure MeasureContent(float width) override;
   void DrawContent(Painter& painter, Rect pixels, float scale, Color tint) override;
@@ -149,6 +159,8 @@ class Label final : public Widget {
  private:
   std::shared_ptr<const TextBlock> Set(float size, float width);
   bool Fits(const TextBlock& block) const;
+  /// How far across the box the text sits, from 0 at the left to 1 at the right.
+  float Side() const;
 };
 
 /// A picture. It has no size of its own.
@@ -157,6 +169,8 @@ class Image final : public Widget {
   Sprite sprite;
   Color color;
   PictureFit fit = PictureFit::Contain;
+  /// It points along the reading direction (an arrow, a chevron), so it is drawn flipped where the layout mirrors.
+  bool directional = false;
 
   void DrawContent(Painter& painter, Rect pixels, float scale, Color tint) override;
 };

@@ -1,5 +1,7 @@
 #include "scenes/common/theme.h"
 
+#include <algorithm>
+
 #include "platform/base/numbers.h"
 #include "platform/scene/scene.h"
 #include "shell/i18n.h"
@@ -54,7 +56,12 @@ Node Heading(std::string_view key) { return Text(key).Bold(); }
 Node Caption(std::string_view key) { return Text(key).FontSize(13).Ink(palette::kMuted); }
 Node Number(std::string_view text) { return Plain(text).Ink(palette::kText).Bold().OneLine(); }
 
-Node Icon(std::string_view icon, float side) { return Picture(std::string("icons/").append(icon)).Size(side); }
+Node Icon(std::string_view icon, float side) {
+  // Arrows and chevrons point the way one reads; the media controls point the way a tape runs, in every language.
+  constexpr std::string_view kDirectional[] = {"back", "next"};
+  Node picture = Picture(std::string("icons/").append(icon)).Size(side);
+  return std::ranges::count(kDirectional, icon) > 0 ? picture.Directional() : picture;
+}
 
 Node Quantity(Resource resource, Node figure) {
   return Row({Picture(IconOf(resource)).Size(22), std::move(figure)}).Gap(3);

@@ -55,7 +55,8 @@ class Projector final : public Component {
 Node Sized(Node node, Vec2 pixels) { return node.Size(pixels.x * kScale, pixels.y * kScale); }
 
 Node Stage() {
-  Node stage = Sized(Stack(), kFrame).Clips();
+  // A film runs the same way in every language.
+  Node stage = Sized(Stack(), kFrame).Clips().KeepsDirection();
   for (const Layer& layer : kLayers) stage.Add(Sized(Picture(Sprite(layer.sprite)), layer.size).Anchor(kTopLeft));
   return stage;
 }
@@ -72,7 +73,8 @@ Advertising& AddInterlude(ColonyScene& colony) {
       Row({Text("video.watch_on"), Quantity(Resource::Energy, Vendo_ADS::kReward), Spacer(),
            TextButton("video.skip", Tone::Plain, "fast_forward").Does("SkipVideo", [&video] { video.Skip(); })})
           .Gap(kGap);
-  Column({Stage().Bind(projector.stage), Bar(1, palette::kAccent).Bind(projector.progressBar), controls})
+  Column(
+      {Stage().Bind(projector.stage), Bar(1, palette::kAccent).KeepsDirection().Bind(projector.progressBar), controls})
       .Gap(10)
       .Width(kFrame.x * kScale)
       .Anchor(kCenter)
