@@ -1,7 +1,5 @@
 // How the building menu fills its widgets from the colony.
 
-#include <fmt/core.h>
-
 #include "building_menu/building_menu.h"
 #include "core/building_slots.h"
 #include "platform/base/numbers.h"
@@ -19,7 +17,7 @@ void ShowTally(const TallyWidgets& tally, float count, float limit) {
 
 std::string DeadBodies(float count) {
   if (count == 1) return I18n::Text("building_menu.dead_body");
-  return fmt::format(fmt::runtime(I18n::Text("building_menu.dead_bodies")), FormatGeneral(count));
+  return I18n::WithFigure("building_menu.dead_bodies", FormatGeneral(count));
 }
 
 }  // namespace

@@ -125,7 +125,11 @@ void I18n::Write(Label& label, std::string_view key) {
     label.bestFit = Utf16Length(Designed(key)) <= kLongText;
     if (!label.bestFit) label.fontSize = kLongTextSize;
   }
-  label.text = Text(key);
+  (label.figures ? label.pattern : label.text) = Text(key);
+}
+
+std::string I18n::WithFigure(std::string_view key, std::string_view figure) {
+  return FillPattern(Text(key), WriteFigures(figure, Current().engine->typesetter.Numbers()));
 }
 
 void I18nTextTranslator::Start() {

@@ -40,8 +40,11 @@ class I18n {
   static std::string Designed(std::string_view key);
   /// The text of a key in the player's language, or as designed when the table lacks it.
   static std::string Text(std::string_view key);
-  /// Puts that text on a label. In the scripts that small letters make unreadable, a long text may not shrink.
+  /// Puts that text on a label, or makes it the pattern of a label with figures. In the scripts that small letters
+  /// make unreadable, a long text may not shrink.
   static void Write(Label& label, std::string_view key);
+  /// The text of a key with a figure in the general form at its place "{}", written as the language writes numbers.
+  static std::string WithFigure(std::string_view key, std::string_view figure);
 };
 
 /// Fills a label with its text on the first frame.

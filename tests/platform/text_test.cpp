@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/text/figures.h"
 #include "platform/text/typesetter.h"
 
 namespace dustwell {
@@ -79,6 +80,31 @@ TEST_F(TextTest, ArabicJoinsAndRunsRightToLeftAroundIntactNumbers) {
     expected.insert(expected.end(), word.begin(), word.end());
     EXPECT_EQ(Glyphs("سلم " + number), expected) << number;
   }
+}
+
+TEST(FiguresTest, AreWrittenAsEachLanguageWritesNumbers) {
+  const struct {
+    std::string_view language;
+    std::string_view general;
+    std::string_view shown;
+  } cases[] = {
+      {"en", "0.6 / 100% / 26°C", "0.6 / 100% / 26°C"},
+      {"de", "+0.6 and 100% at 26°C", "+0,6 and 100\u00a0% at 26\u00a0°C"},
+      {"fr", "12.25/40", "12,25/40"},
+      {"hu", "100 %", "100%"},
+      {"tr", "-5% and 5%", "-%5 and %5"},
+      {"ja", "2.5", "2.5"},
+      {"ar", "السعادة +10، 12/40 و 5%", "السعادة \u2066+10\u2069، \u206612/40\u2069 و \u20665%\u2069"},
+      // A figure that a translator has isolated already is left alone.
+      {"ur", "\u2066-5\u2069 4", "\u2066-5\u2069 \u20664\u2069"},
+      {"xx", "1.5", "1.5"},
+  };
+  for (const auto& [language, general, shown] : cases) {
+    EXPECT_EQ(WriteFigures(general, NumberStyleOf(language)), shown) << language;
+  }
+  EXPECT_EQ(FillPattern("{}年目", "3"), "3年目");
+  EXPECT_EQ(FillPattern("", "3"), "3");
+  EXPECT_EQ(FillPattern("Year", "3"), "Year 3");
 }
 
 TEST_F(TextTest, CjkWrapsBetweenCharactersButNotBeforeAFullStop) {

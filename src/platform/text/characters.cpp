@@ -13,11 +13,10 @@ namespace {
 constexpr std::u32string_view kSigns = U"+-−±×";
 constexpr std::u32string_view kUnits = U"%°";
 constexpr std::u32string_view kSeparators[] = {U".", U",", U":", U"/", U" / ", U"-", U"–"};
+/// May stand between a figure and its unit.
+constexpr std::u32string_view kUnitSpaces = U" \u00a0\u202f";
 
-struct Span {
-  std::size_t begin = 0;
-  std::size_t end = 0;
-};
+using Span = TextSpan;
 
 bool IsDigitAt(std::u32string_view text, std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; }
 bool IsOneOf(std::u32string_view set, char32_t character) { return set.find(character) != set.npos; }
@@ -30,16 +29,10 @@ std::size_t SeparatorAt(std::u32string_view text, std::size_t i) {
   return 0;
 }
 
-std::vector<Span> FindNumbers(std::u32string_view text) {
-  std::vector<Span> numbers;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!IsDigitAt(text, i)) continue;
-    const std::size_t begin = i > 0 && IsOneOf(kSigns, text[i - 1]) ? i - 1 : i;
-    while (IsDigitAt(text, i)) i += 1 + SeparatorAt(text, i + 1);
-    const bool hasUnit = i < text.size() && IsOneOf(kUnits, text[i]);
-    numbers.push_back({begin, hasUnit ? i + 1 : i});
-  }
-  return numbers;
+/// The length of the unit at `i`, with the space before it, or 0.
+std::size_t UnitAt(std::u32string_view text, std::size_t i) {
+  const std::size_t space = i < text.size() && IsOneOf(kUnitSpaces, text[i]) ? 1 : 0;
+  return i + space < text.size() && IsOneOf(kUnits, text[i + space]) ? space + 1 : 0;
 }
 
 void FindLevels(const std::vector<std::uint32_t>& text, const std::vector<Span>& numbers, ParagraphRules& rules) {
@@ -76,6 +69,41 @@ std::vector<bool> FindLineStarts(const std::vector<std::uint32_t>& text, const s
 
 }  // namespace
 
+std::vector<TextSpan> FindFigures(std::u32string_view text) {
+  std::vector<Span> figures;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsDigitAt(text, i)) continue;
+    const std::size_t begin = i > 0 && IsOneOf(kSigns, text[i - 1]) ? i - 1 : i;
+    while (IsDigitAt(text, i)) i += 1 + SeparatorAt(text, i + 1);
+    i += UnitAt(text, i);
+    figures.push_back({begin, i});
+  }
+  return figures;
+}
+
+std::string EncodeText(std::u32string_view text) {
+  std::string utf8;
+  for (const char32_t c : text) {
+    const auto byte = [&](unsigned bits) { utf8 += static_cast<char>(bits); };
+    if (c < 0x80) {
+      byte(c);
+    } else if (c < 0x800) {
+      byte(0xc0 | (c >> 6));
+      byte(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+      byte(0xe0 | (c >> 12));
+      byte(0x80 | ((c >> 6) & 0x3f));
+      byte(0x80 | (c & 0x3f));
+    } else {
+      byte(0xf0 | (c >> 18));
+      byte(0x80 | ((c >> 12) & 0x3f));
+      byte(0x80 | ((c >> 6) & 0x3f));
+      byte(0x80 | (c & 0x3f));
+    }
+  }
+  return utf8;
+}
+
 std::u32string DecodeText(std::string_view utf8) {
   hb_buffer_t* buffer = hb_buffer_create();
   hb_buffer_add_utf8(buffer, utf8.data(), static_cast<int>(utf8.size()), 0, -1);
@@ -96,7 +124,7 @@ ParagraphRules AnalyzeParagraph(std::u32string_view text, bool forceRightToLeft,
   if (text.empty()) return rules;
 
   const std::vector<std::uint32_t> codes(text.begin(), text.end());
-  const std::vector<Span> numbers = FindNumbers(text);
+  const std::vector<Span> numbers = FindFigures(text);
   FindLevels(codes, numbers, rules);
   rules.mayStartLine = FindLineStarts(codes, numbers, language);
   return rules;

@@ -7,6 +7,17 @@
 
 namespace dustwell {
 
+/// A stretch of a text, in characters.
+struct TextSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
+/// The figures of a text, each with its sign, separators and unit: "-5°", "12/10", "0.6", "100 %".
+std::vector<TextSpan> FindFigures(std::u32string_view text);
+
+std::string EncodeText(std::u32string_view text);
+
 /// Malformed bytes become U+FFFD, a tab becomes a space, and other control characters but '\n' are left out.
 std::u32string DecodeText(std::string_view utf8);
 

@@ -93,6 +93,8 @@ void Typesetter::SetLanguage(std::string_view code) {
   state_->bold = {};
 }
 
+const NumberStyle& Typesetter::Numbers() const { return NumberStyleOf(state_->language); }
+
 bool Typesetter::RightToLeft() const { return state_->language == "ar" || state_->language == "ur"; }
 
 std::shared_ptr<const TextBlock> Typesetter::Set(std::string_view text, const TextFormat& format) {

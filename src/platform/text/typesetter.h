@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/text/figures.h"
 
 namespace dustwell {
 
@@ -57,6 +58,7 @@ class Typesetter {
   void SetLanguage(std::string_view code);
   /// The language is written from right to left, and so the interface mirrors.
   bool RightToLeft() const;
+  const NumberStyle& Numbers() const;
 
   /// Recent results are remembered, so asking again on every frame is cheap.
   std::shared_ptr<const TextBlock> Set(std::string_view text, const TextFormat& format);

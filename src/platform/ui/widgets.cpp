@@ -20,8 +20,14 @@ void Widget::OnRemove() {
   if (parent_) std::erase(parent_->children_, this);
 }
 
+std::string_view Label::Shown() {
+  if (!figures && pattern.empty()) return text;
+  shown_ = FillPattern(pattern, figures ? WriteFigures(text, engine().typesetter.Numbers()) : text);
+  return shown_;
+}
+
 std::shared_ptr<const TextBlock> Label::Set(float size, float width) {
-  return engine().typesetter.Set(text, {size, bold, align, wraps ? width + kTolerance : kUnlimited});
+  return engine().typesetter.Set(Shown(), {size, bold, align, wraps ? width + kTolerance : kUnlimited});
 }
 
 bool Label::Fits(const TextBlock& block) const {

@@ -139,6 +139,11 @@ class Label final : public Widget {
   static constexpr float kSmallestSize = 12;
 
   std::string text;
+  /// Its text is figures in the general form, as the rules write them ("0.6", "+10", "100%"), and is shown as the
+  /// language writes numbers.
+  bool figures = false;
+  /// A text from the language's table that the figures are shown in, at its place "{}".
+  std::string pattern;
   float fontSize = 16;
   bool bestFit = true;
   bool bold = false;
@@ -161,6 +166,9 @@ class Label final : public Widget {
   bool Fits(const TextBlock& block) const;
   /// How far across the box the text sits, from 0 at the left to 1 at the right.
   float Side() const;
+  std::string_view Shown();
+
+  std::string shown_;  ///< Of a label with figures, for the last call of `Shown`.
 };
 
 /// A picture. It has no size of its own.

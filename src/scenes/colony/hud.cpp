@@ -53,7 +53,7 @@ Node Calendar(ColonyHud& hud, const ColonyState& start) {
   for (int month = 1; month <= kMonthsPerYear; ++month) {
     date.Add(Heading(kMonths[month - 1]).FontSize(kFigureSize).OneLine().Hidden().Bind(hud.monthLabels[month]));
   }
-  date.Add(Caption("hud.year").OneLine()).Add(Number().FontSize(kFigureSize).Bind(hud.data)).Add(Spacer());
+  date.Add(NumberIn("hud.year").FontSize(kFigureSize).Bind(hud.data)).Add(Spacer());
   date.Add(Figure("temperature", hud.temperatura, FormatGeneral(start.temperaturi) + "°C"));
 
   const Node day =

@@ -54,7 +54,16 @@ Node Text(std::string_view key) {
 Node Title(std::string_view key) { return Text(key).FontSize(21).Bold().Ink(palette::kAccent); }
 Node Heading(std::string_view key) { return Text(key).Bold(); }
 Node Caption(std::string_view key) { return Text(key).FontSize(13).Ink(palette::kMuted); }
-Node Number(std::string_view text) { return Plain(text).Ink(palette::kText).Bold().OneLine(); }
+Node Number(std::string_view text) {
+  return Plain(text).Ink(palette::kText).Bold().OneLine().With<Label>([](Label& label) { label.figures = true; });
+}
+
+Node NumberIn(std::string_view key) {
+  return Number().With<Label>([id = std::string(key)](Label& label) {
+    label.pattern = I18n::Designed(id);
+    TopLevelOf(label).parent()->object().Add<I18nTextTranslator>(label, id);
+  });
+}
 
 Node Icon(std::string_view icon, float side) {
   // Arrows and chevrons point the way one reads; the media controls point the way a tape runs, in every language.

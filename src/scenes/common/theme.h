@@ -39,8 +39,10 @@ Node Title(std::string_view key = {});
 Node Heading(std::string_view key = {});
 /// Small and muted.
 Node Caption(std::string_view key = {});
-/// A figure on one line.
+/// A figure on one line. Its text is in the general form, and it is shown as the player's language writes numbers.
 Node Number(std::string_view text = {});
+/// The same, shown at the place "{}" of the text of `key`.
+Node NumberIn(std::string_view key);
 
 // Pictures.
 
