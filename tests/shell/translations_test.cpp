@@ -8,6 +8,7 @@
 
 #include "platform/storage/assets.h"
 #include "platform/storage/data_folder.h"
+#include "platform/text/characters.h"
 #include "playtest/screen_audit.h"
 #include "shell/i18n.h"
 #include "shell/languages.h"
@@ -65,6 +66,36 @@ std::vector<std::string> Figures(const std::string& text) {
   return figures;
 }
 
+bool IsKatakana(char32_t c) { return (c >= U'ァ' && c <= U'ヺ') || c == U'ー'; }
+
+/// What is wrong with the lines that a Japanese or Chinese text was broken into, or "" when nothing is: a line that
+/// starts with closing punctuation or a small kana, ends with an opening bracket, or cuts a katakana word.
+std::string LineBreakFault(std::u32string_view text, const std::vector<std::uint32_t>& lineBegins) {
+  constexpr std::u32string_view kNoLineStart =
+      U"、。，．・：；？！）」』】〕〉》”’…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー々ゝゞヽヾ";
+  constexpr std::u32string_view kNoLineEnd = U"「『（【〔〈《“‘";
+  for (const std::uint32_t begin : lineBegins) {
+    if (begin == 0 || begin >= text.size() || text[begin - 1] == '\n') continue;
+    const char32_t first = text[begin];
+    const char32_t last = text[begin - 1];
+    if (kNoLineStart.find(first) != kNoLineStart.npos || kNoLineEnd.find(last) != kNoLineEnd.npos ||
+        (IsKatakana(last) && IsKatakana(first))) {
+      return EncodeText(text.substr(begin > 4 ? begin - 4 : 0, begin > 4 ? 4 : begin)) + "|" +
+             EncodeText(text.substr(begin, 4));
+    }
+  }
+  return "";
+}
+
+TEST(LineBreakFault, FindsWhatJapaneseAndChineseReadersRefuse) {
+  EXPECT_EQ(LineBreakFault(U"ダストウェル", {0, 4}), "ダストウ|ェル");
+  EXPECT_EQ(LineBreakFault(U"ダストウェル", {0, 2}), "ダス|トウェル");
+  EXPECT_EQ(LineBreakFault(U"水が足りない。井戸", {0, 6}), "足りない|。井戸");
+  EXPECT_EQ(LineBreakFault(U"「建設」で", {0, 1}), "「|建設」で");
+  EXPECT_EQ(LineBreakFault(U"我们需要水。\n井戸", {0, 7}), "");
+  EXPECT_EQ(LineBreakFault(U"ダストウェルの水", {0, 6}), "");
+}
+
 bool IsValidUtf8(const std::string& text) {
   const std::string usual = std::setlocale(LC_CTYPE, nullptr);
   std::setlocale(LC_CTYPE, "C.UTF-8");
@@ -105,6 +136,24 @@ TEST_P(Translation, IsCompleteFaithfulAndPrintable) {
     for (const bool bold : {false, true}) {
       const auto block = typesetter.Set(text, {.bold = bold});
       EXPECT_EQ(std::ranges::count(block->glyphs, 0u, &TextBlock::Glyph::index), 0) << key << " lacks a glyph";
+    }
+    EXPECT_FALSE(typesetter.RightToLeft() && HasBareFigure(text)) << key << ": right-to-left text reorders a figure";
+  }
+}
+
+// Every text, the longest among them, at widths from a narrow button to a wide window.
+TEST_P(Translation, BreaksJapaneseAndChineseLinesByTheirRules) {
+  const std::string_view code = GetParam();
+  if (code != "ja" && code != "zh") GTEST_SKIP() << "written with spaces between words";
+  Typesetter typesetter;
+  typesetter.SetLanguage(code);
+  for (const auto& [key, text] : ParseTextTable(ResourceOf(code))) {
+    for (const float width : {60.0f, 95.0f, 130.0f, 170.0f, 230.0f, 310.0f}) {
+      // A label shrinks a text rather than cut a word, so only whole words count.
+      const auto block = typesetter.Set(text, {.maxWidth = width});
+      if (!block->brokeWord) {
+        EXPECT_EQ(LineBreakFault(DecodeText(text), block->lineBegins), "") << key << " at " << width;
+      }
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/text/figures.h"
 #include "platform/ui/canvases.h"
 #include "scenes/common/theme.h"
 
@@ -31,9 +32,26 @@ bool SticksOut(const Widget& widget) {
   return !room.Contains(widget.rect().origin) || !room.Contains(widget.rect().End());
 }
 
-const char* FaultOf(Widget& widget) {
-  if (auto* label = dynamic_cast<Label*>(&widget); label && !label->text.empty() && label->Overflows()) {
-    return "text does not fit";
+/// What is wrong with the way a label writes its text in the player's language.
+const char* WritingFaultOf(Label& label, const Typesetter& typesetter) {
+  if (label.text.empty()) return nullptr;
+  if (label.Overflows()) return "text does not fit";
+  if (!label.figures) {
+    if (typesetter.RightToLeft() && HasBareFigure(label.text)) return "a figure is not isolated";
+    NumberStyle plain = typesetter.Numbers();
+    plain.isolated = false;
+    if (WriteFigures(label.text, plain) != label.text) return "a figure is not written as the language writes it";
+  }
+  const Rect box = label.rect().Inset(label.style.padding);
+  if (typesetter.RightToLeft() && label.align == TextAlign::Start && label.TextArea().End().x < box.End().x - kSlack) {
+    return "start-aligned text sits at the left";
+  }
+  return nullptr;
+}
+
+const char* FaultOf(Widget& widget, const Typesetter& typesetter) {
+  if (auto* label = dynamic_cast<Label*>(&widget)) {
+    if (const char* fault = WritingFaultOf(*label, typesetter)) return fault;
   }
   const Vec2 size = widget.rect().size;
   if (dynamic_cast<Button*>(&widget) && std::min(size.x, size.y) < kTapSize - kSlack) return "button is too small";
@@ -66,7 +84,7 @@ std::vector<std::string> AuditScreen(Engine& engine) {
   for (const Vec2 shape : kShapes) {
     engine.Resize(shape);
     for (Widget* widget : ShownWidgets(engine.scene())) {
-      if (const char* fault = FaultOf(*widget)) {
+      if (const char* fault = FaultOf(*widget, engine.typesetter)) {
         const Vec2 size = widget->rect().size;
         faults.push_back(fmt::format("at {}x{}, {} ({:.0f}x{:.0f}): \"{}\"", shape.x, shape.y, fault, size.x, size.y,
                                      Describe(*widget)));

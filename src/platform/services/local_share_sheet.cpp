@@ -1,14 +1,17 @@
 #include "platform/services/local_share_sheet.h"
 
+#include "platform/text/figures.h"
+
 namespace dustwell {
 
 void LocalShareSheet::Show(const SharedItems& items, std::function<void(ShareResult)> onClosed) {
   Close();
   onClosed_ = std::move(onClosed);
   text->text = items.text;
-  link->text = items.link;
+  link->text = Isolated(items.link);
   link->SetActive(!items.link.empty());
-  picture->sprite = picturePath->text = items.image.value_or("").string();
+  picture->sprite = items.image.value_or("").string();
+  picturePath->text = Isolated(picture->sprite);
   withPicture->SetActive(items.image.has_value());
   window->Show();
 }

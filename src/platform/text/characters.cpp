@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace dustwell {
 namespace {
@@ -17,6 +18,14 @@ constexpr std::u32string_view kSeparators[] = {U".", U",", U":", U"/", U" / ", U
 constexpr std::u32string_view kUnitSpaces = U" \u00a0\u202f";
 
 using Span = TextSpan;
+
+/// Small kana and the marks that lengthen or repeat a sound. A line never starts with one: the strict rule of Japanese
+/// typesetting, which Unicode leaves to each program.
+constexpr std::u32string_view kSmallKana =
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿーゝゞヽヾ々〻ｧｨｩｪｫｬｭｮｯｰ";
+/// Brackets that hold a name or a single word ("「建設」", "“建造”") when what they hold is this short.
+constexpr std::pair<char32_t, char32_t> kQuotes[] = {{U'「', U'」'}, {U'『', U'』'}, {U'“', U'”'}, {U'《', U'》'}};
+constexpr std::size_t kShortQuote = 6;
 
 bool IsDigitAt(std::u32string_view text, std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; }
 bool IsOneOf(std::u32string_view set, char32_t character) { return set.find(character) != set.npos; }
@@ -65,6 +74,26 @@ std::vector<bool> FindLineStarts(const std::vector<std::uint32_t>& text, const s
   }
   for (const Span number : numbers) std::fill(starts.begin() + number.begin + 1, starts.begin() + number.end, false);
   return starts;
+}
+
+bool IsKatakana(char32_t c) {
+  return (c >= U'ァ' && c <= U'ヺ') || c == U'ー' || (c >= U'ㇰ' && c <= U'ㇿ') || (c >= U'ｦ' && c <= U'ﾟ');
+}
+
+/// What Unicode's rules leave to Japanese and Chinese: Japanese and Chinese write words without spaces, so a break may
+/// fall between any two characters but inside a katakana word, before a small kana, or inside a short quoted name.
+void KeepEastAsianWordsWhole(std::u32string_view text, std::vector<bool>& starts) {
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (IsOneOf(kSmallKana, text[i]) || (IsKatakana(text[i - 1]) && IsKatakana(text[i]))) starts[i] = false;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    for (const auto& [open, close] : kQuotes) {
+      if (text[i] != open) continue;
+      const std::size_t end = text.find(close, i + 1);
+      if (end != text.npos && end - i <= kShortQuote + 1)
+        std::fill(starts.begin() + i + 1, starts.begin() + end + 1, false);
+    }
+  }
 }
 
 }  // namespace
@@ -127,6 +156,7 @@ ParagraphRules AnalyzeParagraph(std::u32string_view text, bool forceRightToLeft,
   const std::vector<Span> numbers = FindFigures(text);
   FindLevels(codes, numbers, rules);
   rules.mayStartLine = FindLineStarts(codes, numbers, language);
+  if (language == "ja" || language.starts_with("zh")) KeepEastAsianWordsWhole(text, rules.mayStartLine);
   return rules;
 }
 

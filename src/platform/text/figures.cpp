@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "platform/text/characters.h"
 
@@ -63,6 +64,25 @@ std::u32string WithoutUnitSpace(std::u32string_view figure) {
   return tight;
 }
 
+struct Figure {
+  TextSpan span;
+  bool isolated = false;  ///< It stands in an isolate already.
+};
+
+std::vector<Figure> FiguresOf(std::u32string_view text) {
+  std::vector<Figure> figures;
+  std::size_t done = 0;
+  int depth = 0;
+  for (const TextSpan span : FindFigures(text)) {
+    for (const char32_t c : text.substr(done, span.begin - done)) {
+      depth += kIsolates.find(c) != kIsolates.npos ? 1 : c == kPopIsolate && depth > 0 ? -1 : 0;
+    }
+    figures.push_back({span, depth > 0});
+    done = span.end;
+  }
+  return figures;
+}
+
 }  // namespace
 
 const NumberStyle& NumberStyleOf(std::string_view language) {
@@ -75,18 +95,29 @@ std::string WriteFigures(std::string_view text, const NumberStyle& style) {
   const std::u32string_view characters = decoded;
   std::u32string written;
   std::size_t done = 0;
-  int depth = 0;
-  for (const TextSpan figure : FindFigures(characters)) {
-    for (const char32_t c : characters.substr(done, figure.begin - done)) {
-      depth += kIsolates.find(c) != kIsolates.npos ? 1 : c == kPopIsolate && depth > 0 ? -1 : 0;
-    }
-    written.append(characters.substr(done, figure.begin - done));
-    const std::u32string_view original = characters.substr(figure.begin, figure.end - figure.begin);
-    written += depth > 0 ? std::u32string(original) : Written(WithoutUnitSpace(original), style);
-    done = figure.end;
+  for (const Figure& figure : FiguresOf(characters)) {
+    written.append(characters.substr(done, figure.span.begin - done));
+    const std::u32string_view original = characters.substr(figure.span.begin, figure.span.end - figure.span.begin);
+    written += figure.isolated ? std::u32string(original) : Written(WithoutUnitSpace(original), style);
+    done = figure.span.end;
   }
   written.append(characters.substr(done));
   return EncodeText(written);
+}
+
+bool HasBareFigure(std::string_view text) {
+  const std::u32string decoded = DecodeText(text);
+  return std::ranges::any_of(FiguresOf(decoded), [&](const Figure& figure) {
+    const std::u32string_view characters =
+        std::u32string_view(decoded).substr(figure.span.begin, figure.span.end - figure.span.begin);
+    return !figure.isolated && !std::ranges::all_of(characters, IsDigit);
+  });
+}
+
+std::string Isolated(std::string_view leftToRight) {
+  if (leftToRight.empty()) return "";
+  return EncodeText(std::u32string(1, kLeftToRightIsolate)) + std::string(leftToRight) +
+         EncodeText(std::u32string(1, kPopIsolate));
 }
 
 std::string FillPattern(std::string_view pattern, std::string_view figures) {

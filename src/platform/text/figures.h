@@ -24,6 +24,13 @@ const NumberStyle& NumberStyleOf(std::string_view language);
 /// Figures that already stand in an isolate are left as they are.
 std::string WriteFigures(std::string_view text, const NumberStyle& style);
 
+/// A figure with a sign, separator or unit ("+10", "12/40", "5%") stands in the text outside an isolate, where
+/// right-to-left text around it would reorder it.
+bool HasBareFigure(std::string_view text);
+
+/// Sets a text that reads from left to right in every language (a path, a link) apart from the text around it.
+std::string Isolated(std::string_view leftToRight);
+
 /// Puts figures into the place, "{}", of a text from a language's table. With no pattern, the figures stand alone;
 /// a pattern without a place has them after it.
 std::string FillPattern(std::string_view pattern, std::string_view figures);

@@ -24,6 +24,8 @@ constexpr std::array<FontFile, kFaceCount> kFiles{{
     {"NotoSans-Bold.ttf"},
     {"NotoSansArabic-Regular.ttf"},
     {"NotoSansArabic-Bold.ttf"},
+    {"NotoNastaliqUrdu-Regular.ttf"},
+    {"NotoNastaliqUrdu-Bold.ttf"},
     {"NotoSansCJK-Regular.ttc", 0},
     {"NotoSansCJK-Bold.ttc", 0},
     {"NotoSansCJK-Regular.ttc", 2},

@@ -15,6 +15,8 @@ enum class Face {
   SansBold,
   Arabic,
   ArabicBold,
+  Urdu,  ///< Nastaliq, the hand that Urdu readers expect.
+  UrduBold,
   Japanese,
   JapaneseBold,
   Chinese,

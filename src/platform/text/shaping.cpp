@@ -13,6 +13,9 @@ namespace {
 constexpr LineMetrics kLatinLine{.height = 1.25f, .baseline = 0.97f};
 constexpr LineMetrics kCjkLine{.height = 1.32f, .baseline = 1.03f};
 constexpr LineMetrics kArabicLine{.height = 1.42f, .baseline = 1.0f};
+/// Nastaliq words step down from right to left onto the baseline, so they reach far above it: half of our Urdu texts
+/// rise 1.6 em, and the tallest 2.3.
+constexpr LineMetrics kNastaliqLine{.height = 2.0f, .baseline = 1.5f};
 
 constexpr char32_t kFirstCjkCharacter = 0x2e80;
 /// Shared with Latin, but set wider among ideographs.
@@ -36,15 +39,19 @@ class Shaper {
     hasCjk_ = hasKana || Uses(text, HB_SCRIPT_HAN);
     japanese_ = hasKana || language == "ja";
     sans_ = bold ? Face::SansBold : Face::Sans;
-    arabic_ = bold ? Face::ArabicBold : Face::Arabic;
+    urdu_ = language == "ur";
+    arabic_ = urdu_ ? (bold ? Face::UrduBold : Face::Urdu) : (bold ? Face::ArabicBold : Face::Arabic);
     cjk_ = japanese_ ? (bold ? Face::JapaneseBold : Face::Japanese) : (bold ? Face::ChineseBold : Face::Chinese);
   }
 
-  LineMetrics Line() const { return hasArabic_ ? kArabicLine : hasCjk_ ? kCjkLine : kLatinLine; }
+  LineMetrics Line() const {
+    if (hasArabic_) return urdu_ ? kNastaliqLine : kArabicLine;
+    return hasCjk_ ? kCjkLine : kLatinLine;
+  }
 
-  ShapedParagraph ShapeParagraph(std::u32string_view text) {
+  ShapedParagraph ShapeParagraph(std::u32string_view text, std::uint32_t start) {
     const ParagraphRules rules = AnalyzeParagraph(text, hasArabic_, language_);
-    ShapedParagraph paragraph{.rightToLeft = rules.rightToLeft};
+    ShapedParagraph paragraph{.rightToLeft = rules.rightToLeft, .begin = start};
     paragraph.glyphs.reserve(text.size());
     for (std::size_t begin = 0, end = 0; begin < text.size(); begin = end) {
       const Face face = FaceFor(text[begin]);
@@ -53,7 +60,7 @@ class Shaper {
       };
       while (end < text.size() && continuesRun(end)) ++end;
       ShapeRun(text, begin, end, face, rules.levels[begin] % 2 != 0);
-      AppendRun(text, rules, face, paragraph.glyphs);
+      AppendRun(text, rules, face, paragraph);
     }
     return paragraph;
   }
@@ -68,7 +75,7 @@ class Shaper {
 
   Face FaceFor(char32_t character) {
     for (const Face face :
-         {PreferredFace(character), sans_, arabic_, Face::Symbols, Face::MoreSymbols, Face::Math, cjk_}) {
+         {PreferredFace(character), sans_, arabic_, Face::Arabic, Face::Symbols, Face::MoreSymbols, Face::Math, cjk_}) {
       if (fonts_.Has(face, character)) return face;
     }
     return sans_;
@@ -93,7 +100,7 @@ class Shaper {
     if (rightToLeft) hb_buffer_reverse(buffer);
   }
 
-  void AppendRun(std::u32string_view text, const ParagraphRules& rules, Face face, std::vector<ShapedGlyph>& glyphs) {
+  void AppendRun(std::u32string_view text, const ParagraphRules& rules, Face face, ShapedParagraph& paragraph) {
     const auto unitsPerEm = static_cast<float>(hb_face_get_upem(hb_font_get_face(fonts_.ForShaping(face))));
     const auto ems = [&](hb_position_t units) { return static_cast<float>(units) / unitsPerEm; };
     unsigned count = 0;
@@ -102,20 +109,22 @@ class Shaper {
     for (unsigned i = 0; i < count; ++i) {
       const unsigned source = infos[i].cluster;
       const bool startsLetter = i == 0 || infos[i - 1].cluster != source;
-      glyphs.push_back({.face = face,
-                        .index = infos[i].codepoint,
-                        .advance = ems(positions[i].x_advance),
-                        .offset = {ems(positions[i].x_offset), -ems(positions[i].y_offset)},
-                        .level = rules.levels[source],
-                        .space = text[source] == ' ' || text[source] == U'\u3000',
-                        .startsLetter = startsLetter,
-                        .startsWord = startsLetter && rules.mayStartLine[source]});
+      paragraph.glyphs.push_back({.face = face,
+                                  .index = infos[i].codepoint,
+                                  .advance = ems(positions[i].x_advance),
+                                  .offset = {ems(positions[i].x_offset), -ems(positions[i].y_offset)},
+                                  .level = rules.levels[source],
+                                  .space = text[source] == ' ' || text[source] == U'\u3000',
+                                  .startsLetter = startsLetter,
+                                  .startsWord = startsLetter && rules.mayStartLine[source],
+                                  .source = paragraph.begin + source});
     }
   }
 
   Fonts& fonts_;
   const std::string& language_;
   bool hasArabic_;
+  bool urdu_;
   bool hasCjk_;
   bool japanese_;
   Face sans_;
@@ -133,7 +142,8 @@ ShapedText Shape(Fonts& fonts, std::string_view utf8, bool bold, const std::stri
   ShapedText shaped{.line = shaper.Line()};
   for (std::size_t begin = 0; begin <= text.size();) {
     const std::size_t end = std::min(text.find('\n', begin), text.size());
-    shaped.paragraphs.push_back(shaper.ShapeParagraph(text.substr(begin, end - begin)));
+    shaped.paragraphs.push_back(
+        shaper.ShapeParagraph(text.substr(begin, end - begin), static_cast<std::uint32_t>(begin)));
     begin = end + 1;
   }
   return shaped;

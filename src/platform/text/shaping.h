@@ -19,10 +19,12 @@ struct ShapedGlyph {
   bool space = false;
   bool startsLetter = false;  ///< A word that is too long may be cut before it.
   bool startsWord = false;    ///< A line may break before it.
+  std::uint32_t source = 0;   ///< The character of the text that it comes from.
 };
 
 struct ShapedParagraph {
   bool rightToLeft = false;
+  std::uint32_t begin = 0;          ///< Its first character in the text.
   std::vector<ShapedGlyph> glyphs;  ///< In reading order.
 };
 

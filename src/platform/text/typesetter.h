@@ -35,6 +35,8 @@ struct TextBlock {
   int lines = 0;
   bool rightToLeft = false;
   bool brokeWord = false;  ///< A word was too wide for a line of its own and had to be cut.
+  /// Where each line begins, in characters of the text as decoded (tabs and control characters dealt with).
+  std::vector<std::uint32_t> lineBegins;
   std::vector<Glyph> glyphs;
 };
 

@@ -15,6 +15,7 @@ struct Line {
   Glyphs glyphs;  ///< Without trailing spaces.
   float width = 0;
   bool rightToLeft = false;
+  std::uint32_t begin = 0;
 };
 
 float WidestLetter(const ShapedText& text) {
@@ -120,8 +121,10 @@ WrappedText Wrap(const ShapedText& text, const TextFormat& format) {
   for (const ShapedParagraph& paragraph : text.paragraphs) {
     Glyphs rest = paragraph.glyphs;
     do {
+      const std::uint32_t begin = rest.empty() ? paragraph.begin : rest.front().source;
       lines.push_back(breaker.Take(rest));
       lines.back().rightToLeft = paragraph.rightToLeft;
+      lines.back().begin = begin;
     } while (!rest.empty());
   }
 
@@ -134,6 +137,7 @@ WrappedText Wrap(const ShapedText& text, const TextFormat& format) {
                   .brokeWord = breaker.brokeWord()};
   float baseline = text.line.baseline * format.size;
   for (const Line& line : lines) {
+    block.lineBegins.push_back(line.begin);
     Place(line, {Indent(line, width, format.align), baseline}, block);
     baseline += lineHeight;
   }

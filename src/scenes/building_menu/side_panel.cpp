@@ -67,7 +67,7 @@ Node Workers(Menu& menu) {
   Node note = Caption("building_menu.workers.full").Ink(palette::kAccent).OneLine().Fill(palette::kWell);
   Node detail =
       Stack({Row({Bar(1, palette::kAccent).Grow().Bind(tally.bar)}), note.Hidden().Bind(menu.widgets.maximAngajati)});
-  return Section("jobs", Name("building_menu.workers"), detail.Height(20),
+  return Section("jobs", Name("building_menu.workers"), detail.MinSize(0, 20),
                  {Refreshing(IconButton("minus").Does(Call<&Menu::AngajeazaOameniMinus>(menu)), menu),
                   Tally(tally).Width(34).Justify(Align::Center),
                   IconButton("plus", Tone::Primary).Does(Call<&Menu::AngajeazaOameniPlus>(menu))})

@@ -64,7 +64,8 @@ Node LevelRow(int level, APAmeniu& menu, const ColonyState& colony) {
                           .Pad(0)
                           .Does(fmt::format("APAmeniu.ButonNiv{}", level), [&menu, level] { menu.ButonNiv(level); })
                           .Bind(view.nivel);
-  return Stack({LockedLevel(level).Bind(view.locked), button}).Height(kRowHeight);
+  // Urdu's tall letters may need more.
+  return Stack({LockedLevel(level).Bind(view.locked), button}).MinSize(0, kRowHeight);
 }
 
 Node Gauges(GeneratorWidgets& view) {
