@@ -14,8 +14,8 @@ constexpr LineMetrics kLatinLine{.height = 1.25f, .baseline = 0.97f};
 constexpr LineMetrics kCjkLine{.height = 1.32f, .baseline = 1.03f};
 constexpr LineMetrics kArabicLine{.height = 1.42f, .baseline = 1.0f};
 /// Nastaliq words step down from right to left onto the baseline, so they reach far above it: half of our Urdu texts
-/// rise 1.6 em, and the tallest 2.3.
-constexpr LineMetrics kNastaliqLine{.height = 2.0f, .baseline = 1.5f};
+/// rise 1.6 em, and the tallest 2.3. Lines interleave a little, as Nastaliq allows, so that windows fit at 4:3.
+constexpr LineMetrics kNastaliqLine{.height = 1.9f, .baseline = 1.45f};
 
 constexpr char32_t kFirstCjkCharacter = 0x2e80;
 /// Shared with Latin, but set wider among ideographs.

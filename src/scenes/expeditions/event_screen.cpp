@@ -52,7 +52,7 @@ Node CloseResult(Misiuni_evenimente& window) {
 
 Node EventPage(Misiuni_evenimente& window) {
   const Node story = Row({Illustration().Grow().Bind(window.imagineEveniment),
-                          Text().FontSize(18).Grow().MinSize(140, 0).Bind(window.textEveniment)})
+                          Text().FontSize(18).Grow(2).MinSize(140, 0).Bind(window.textEveniment)})
                          .AlignItems(Align::Stretch)
                          .Gap(14);
   const Node choices = Stack({Answers(window), Summary(window.summary).Anchor(kTop).Offset(0, 6)});
