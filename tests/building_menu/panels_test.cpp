@@ -87,7 +87,7 @@ TEST_F(BuildingMenuTest, EachPanelShowsOnlyItsOwnWhicheverWasOpenBefore) {
 TEST_F(BuildingMenuTest, HoldsTheLockAndBlocksTheScreenUntilClosed) {
   ColonyWith({Canteen, Storage});
   Open(Canteen, 1);
-  Open(Storage, 2);
+  EXPECT_THROW(Open(Storage, 2), PlayError);  // The menu covers it.
   EXPECT_EQ(state().numeCladireMeniuDeschis, "Cantina1");
   EXPECT_TRUE(state().esteDeschisMeniu);
   EXPECT_FALSE(game.CanPress("DeschideMeniu"));

@@ -84,7 +84,8 @@ TEST_F(MessagesTest, AResultIsSavedAndShieldsTheMapUntilItIsClosed) {
 
   // The freed slot takes the next message, which closing the result must leave alone.
   Deliver(3);
-  Play("tap Mesaj1(Clone)\nexpect name:Mesaj1(Clone) == 1\npress InchideMesaj");
+  EXPECT_THROW(Play("tap Mesaj1(Clone)"), PlayError);  // The result covers it.
+  Play("expect name:Mesaj1(Clone) == 1\npress InchideMesaj");
   EXPECT_NE(state().textMesaj[1], "");
   Play("tap Mesaj1(Clone)\npress InchideMesaj");
 

@@ -7,6 +7,7 @@
 
 #include "core/colony_fields.h"
 #include "core/game_manager.h"
+#include "platform/engine/pointer_router.h"
 #include "platform/scene/tap_area.h"
 #include "platform/storage/assets.h"
 #include "platform/ui/canvases.h"
@@ -161,10 +162,10 @@ Vec2 Driver::BringIntoView(Object& object) {
     for (const float x : kAims) {
       const Vec2 point = bounds.origin + bounds.size * Vec2{x, y};
       const Vec2 pixel = camera.WorldToScreen(point);
-      if (TapAreaAt(scene(), point) == area && !WidgetAt(scene(), pixel)) return pixel;
+      if (PressTargetAt(scene(), pixel).object.get() == &object) return pixel;
     }
   }
-  return camera.WorldToScreen(bounds.Center());
+  throw PlayError(fmt::format("{} is covered", object.name()));
 }
 
 void Driver::Tap(Object& object) { TapAt(AimAt(object)); }
@@ -178,6 +179,41 @@ void Driver::TapAt(Vec2 pixel) {
       .landed = Rect::Around(ToCanvas(scene(), pixel), kFingertip), .widget = widget, .onWidget = widget != nullptr};
   engine().Send({PointerEvent::Kind::Down, pixel});
   engine().Send({PointerEvent::Kind::Up, pixel});
+  Steps(2);
+}
+
+void Driver::DoubleTapAt(Vec2 pixel, float milliseconds) {
+  AwaitGuard(pixel);
+  const int between = static_cast<int>(std::lround(milliseconds / 1000 / kStepSeconds));
+  engine().Send({PointerEvent::Kind::Down, pixel});
+  engine().Send({PointerEvent::Kind::Up, pixel});
+  Steps(between);
+  engine().Send({PointerEvent::Kind::Down, pixel});
+  engine().Send({PointerEvent::Kind::Up, pixel});
+  Steps(2);
+}
+
+void Driver::DoubleTap(std::string_view button, float milliseconds) {
+  const Button* found = FindReachable(button);
+  if (!found) throw PlayError(fmt::format("no button {} can be reached", button));
+  DoubleTapAt(PixelOf(*found), milliseconds);
+}
+
+void Driver::DragScreen(Vec2 from, Vec2 to) {
+  constexpr int kMoves = 6;
+  AwaitGuard(from);
+  engine().Send({PointerEvent::Kind::Down, from});
+  Steps(1);
+  for (int move = 1; move <= kMoves; ++move) {
+    engine().Send({PointerEvent::Kind::Move, from + (to - from) * (static_cast<float>(move) / kMoves)});
+    Steps(1);
+  }
+  engine().Send({PointerEvent::Kind::Up, to});
+  Steps(2);
+}
+
+void Driver::PressKey(Key key) {
+  engine().SendKey(key);
   Steps(2);
 }
 

@@ -71,7 +71,16 @@ class Driver {
   /// An object's full name, or "tag:" and a tag.
   Object& FindObject(std::string_view name);
   void Tap(Object& object);
+  /// Brings the object into view, once the tap guard no longer holds a press there back, and gives a pixel at which a
+  /// tap reaches it. Fails when a window covers it.
+  Vec2 AimAt(Object& object);
   void TapAt(Vec2 pixel);
+  /// Two taps at one spot, that many milliseconds apart; 0 sends both in one step. Only the first waits out the guard.
+  void DoubleTapAt(Vec2 pixel, float milliseconds);
+  void DoubleTap(std::string_view button, float milliseconds);
+  /// One finger down at `from`, moved in a straight line, and lifted at `to`; in pixels.
+  void DragScreen(Vec2 from, Vec2 to);
+  void PressKey(Key key);
   /// The last tap since the last call, if there was one.
   std::optional<LastTap> TakeLastTap() {
     // Only an engaged optional is moved: moving an empty one copies its unset flag, which the sanitizer reports.
@@ -93,8 +102,6 @@ class Driver {
   void Step();
   /// Lets time pass until a press at that pixel would no longer be held back by the tap guard.
   void AwaitGuard(Vec2 pixel);
-  /// `BringIntoView`, once the tap guard no longer holds a press there back.
-  Vec2 AimAt(Object& object);
   /// Moves the camera to the object, and gives a pixel at which a tap reaches it.
   Vec2 BringIntoView(Object& object);
 

@@ -10,6 +10,7 @@
 #include "core/colony_fields.h"
 #include "core/game_manager.h"
 #include "platform/base/numbers.h"
+#include "platform/ui/canvases.h"
 #include "playtest/screen_audit.h"
 
 namespace dustwell {
@@ -18,6 +19,8 @@ namespace {
 using Words = std::vector<std::string>;
 
 constexpr float kEqualWithin = 0.001f;
+/// A quick double tap, as a finger makes it.
+constexpr float kDoubleTapMilliseconds = 120;
 
 Words SplitLine(const std::string& line) {
   std::istringstream stream(line);
@@ -75,8 +78,11 @@ class Interpreter {
   void Run(const Words& words) {
     const auto command = commands_.find(words[0]);
     if (command == commands_.end()) throw PlayError("there is no such command");
-    const auto& [arguments, run] = command->second;
-    if (words.size() != arguments + 1) throw PlayError(fmt::format("it takes {} arguments", arguments));
+    const auto& [arguments, run, optional] = command->second;
+    if (words.size() < arguments + 1 || words.size() > arguments + optional + 1) {
+      throw PlayError(optional == 0 ? fmt::format("it takes {} arguments", arguments)
+                                    : fmt::format("it takes {} to {} arguments", arguments, arguments + optional));
+    }
     run(words);
     const std::optional<LastTap> tap = driver_.TakeLastTap();
     if (!options_.audit) return;
@@ -90,7 +96,18 @@ class Interpreter {
   struct Command {
     std::size_t arguments;
     std::function<void(const Words&)> run;
+    std::size_t optional = 0;  ///< Arguments that may follow.
   };
+
+  Vec2 PixelAt(const std::string& x, const std::string& y) {
+    return Vec2{NumberIn(x), NumberIn(y)} * CanvasScale(driver_.scene());
+  }
+
+  static Key KeyIn(const std::string& word) {
+    if (word == "Escape") return Key::Escape;
+    if (word == "Back") return Key::Back;
+    throw PlayError(word + " is not a key");
+  }
 
   void Await(const Words& words, float seconds) {
     if (options_.ignoreTexts && words[1].starts_with("text:")) return driver_.Wait(seconds);
@@ -113,7 +130,9 @@ class Interpreter {
     for (const Button* button : driver_.ReachableButtons()) {
       output_ << "button";
       for (const Action& action : button->actions) output_ << (action.name.empty() ? "" : " ") << action.name;
-      output_ << '\n';
+      const Rect& rect = button->rect();
+      output_ << fmt::format(" at {:.0f} {:.0f} {:.0f} {:.0f}\n", rect.origin.x, rect.origin.y, rect.size.x,
+                             rect.size.y);
     }
     for (const std::string& text : driver_.TextsOnScreen()) output_ << "text " << std::quoted(text) << '\n';
   }
@@ -137,6 +156,12 @@ class Interpreter {
       {"set", {2, [this](const Words& w) { Set(w[1], w[2]); }}},
       {"rig", {3, [this](const Words& w) { driver_.Rig(WholeIn(w[1]), WholeIn(w[2]), WholeIn(w[3])); }}},
       {"print", {1, [this](const Words& w) { output_ << fmt::format("{} = {}\n", w[1], ToText(driver_.Read(w[1]))); }}},
+      {"doubletap",
+       {1, [this](const Words& w) { driver_.DoubleTap(w[1], w.size() > 2 ? NumberIn(w[2]) : kDoubleTapMilliseconds); },
+        1}},
+      {"tapat", {2, [this](const Words& w) { driver_.TapAt(PixelAt(w[1], w[2])); }}},
+      {"drag-screen", {4, [this](const Words& w) { driver_.DragScreen(PixelAt(w[1], w[2]), PixelAt(w[3], w[4])); }}},
+      {"key", {1, [this](const Words& w) { driver_.PressKey(KeyIn(w[1])); }}},
       {"buttons", {0, [this](const Words&) { ListScreen(); }}},
       {"save", {0, [this](const Words&) { Save(); }}},
       {"restart", {0, [this](const Words&) { driver_.Restart(); }}},

@@ -17,6 +17,10 @@ Engine::~Engine() = default;
 
 bool Engine::PointerOverUi() { return WidgetAt(*scene_, input().pointer) != nullptr; }
 
+void Engine::Leave() {
+  if (scene_->leaving) scene_->leaving();
+}
+
 void Engine::AddScene(SceneDef def) { sceneDefs_.push_back(std::move(def)); }
 
 void Engine::LoadScene(int index) { requestedIndex_ = index; }
@@ -57,6 +61,14 @@ void Engine::Step(Painter* painter) {
   // Taps made while a scene was being built must not reach the windows that its first frame is about to close.
   if (sceneIndex_ != builtIndex_) scene_->RunStarts();
   pointer_.Route(*scene_, clock());
+  // Escape and the back key do the same: close what is on top, as its own way out does.
+  for (std::size_t key = std::exchange(keys_, {}).size(); key > 0; --key) {
+    if (Button* wayOut = TopmostWayOut(*scene_)) {
+      wayOut->Fire();
+    } else if (scene_->back) {
+      scene_->back();
+    }
+  }
   scene_->RunStarts();
   scene_->RunUpdates(dt);
   scene_->RunRoutines(dt);

@@ -78,6 +78,13 @@ class Engine {
   void Scroll(float notches) { pointer_.Scroll(notches); }
   /// A press there in the next step would be held back by the tap guard; see `PointerRouter`.
   bool GuardsPress(Vec2 pixel) const { return pointer_.Guards(*scene_, pixel, clock() + kStepSeconds); }
+  /// Waits for the next step, which presses the topmost window's way out, or does the scene's `back`.
+  void SendKey(Key key) { keys_.push_back(key); }
+  /// The app is about to close or go to the background.
+  void Leave();
+  /// Asks the back end to close the app.
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
   /// Turns the tap guard off or on again, to show in a test what it prevents.
   void GuardTaps(bool guarded) { pointer_.SetGuarded(guarded); }
   /// Runs one logic step, and draws it when given a painter.
@@ -92,6 +99,8 @@ class Engine {
   DataFolder dataFolder_;
   Vec2 viewport_;
   PointerRouter pointer_;
+  std::vector<Key> keys_;
+  bool quitRequested_ = false;
   std::uint64_t steps_ = 0;
   std::deque<std::string> notices_;
   std::vector<SceneDef> sceneDefs_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <span>
 
@@ -25,6 +26,10 @@ class Scene {
 
   Camera camera;
   Contacts contacts;
+  /// What Escape and the back key do when no window with a way out is open.
+  std::function<void()> back;
+  /// Runs when the app is about to close or go to the background: for keeping what must not be lost.
+  std::function<void()> leaving;
 
   Engine& engine() const { return engine_; }
 

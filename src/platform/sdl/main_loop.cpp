@@ -31,6 +31,11 @@ void MainLoop::RunFrame() {
 
   for (int i = 1; i < steps; ++i) engine_.Step();
   engine_.Step(&painter_);
+  if (engine_.quitRequested()) {
+    engine_.Leave();
+    closed_ = true;
+    return;
+  }
   speaker_.Follow(engine_.scene().audioSources());
 
   // A new scene appears whole, not picture by picture.
@@ -51,7 +56,14 @@ void MainLoop::AwaitEventInBackground() {
 void MainLoop::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      if (!closed_) engine_.Leave();
       closed_ = true;
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat != 0) break;
+      if (event.key.keysym.sym == SDLK_ESCAPE) engine_.SendKey(Key::Escape);
+      if (event.key.keysym.sym == SDLK_AC_BACK) engine_.SendKey(Key::Back);
       break;
     case SDL_WINDOWEVENT:
       HandleWindowEvent(event.window.event);
@@ -88,6 +100,7 @@ void MainLoop::HandleWindowEvent(Uint8 what) {
 
 void MainLoop::SetInBackground(bool inBackground) {
   if (std::exchange(inBackground_, inBackground) == inBackground) return;
+  if (inBackground) engine_.Leave();  // A phone may end an app in the background without a word.
   speaker_.SetPaused(inBackground);
   pointers_.CancelHeld();
   timer_.Restart();

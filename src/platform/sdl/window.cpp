@@ -37,6 +37,7 @@ Owned<SDL_Window> OpenWindow(const WindowDef& def) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // The game decides what the back key does.
   SDL_StopTextInput();
 
   // It stays hidden until it has its renderer, which may have to make the window anew.

@@ -101,6 +101,15 @@ Widget* WidgetAt(const std::vector<Widget*>& shown, Vec2 canvasPoint) {
   return top;
 }
 
+Button* TopmostWayOut(const Scene& scene) {
+  const std::vector<Widget*> shown = ShownWidgets(scene);
+  for (std::size_t index = shown.size(); index-- > 0;) {
+    auto* button = dynamic_cast<Button*>(shown[index]);
+    if (button && button->wayOut && button->interactable) return button;
+  }
+  return nullptr;
+}
+
 void DrawCanvases(const Scene& scene, Painter& painter) {
   for (Canvas* canvas : LaidOutCanvases(scene)) Draw(*canvas, painter, CanvasScale(scene), {});
 }

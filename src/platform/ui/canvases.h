@@ -22,6 +22,9 @@ Widget* WidgetAt(const Scene& scene, Vec2 pixel);
 /// The same among widgets that `ShownWidgets` has just given, without laying them out again.
 Widget* WidgetAt(const std::vector<Widget*>& shown, Vec2 canvasPoint);
 
+/// The frontmost usable way out among the shown widgets, or null when no window that has one is open.
+Button* TopmostWayOut(const Scene& scene);
+
 void DrawCanvases(const Scene& scene, Painter& painter);
 
 }  // namespace dustwell

@@ -103,6 +103,10 @@ Node& Node::Does(Action action) {
   return With<Button>([added = std::move(action)](Button& button) { button.actions.push_back(added); });
 }
 
+Node& Node::WayOut() {
+  return With<Button>([](Button& button) { button.wayOut = true; });
+}
+
 Node& Node::DoesAll(const std::vector<Action>& actions) {
   for (const Action& action : actions) Does(action);
   return *this;

@@ -91,6 +91,8 @@ class Node {
   Node& Does(Action action);
   Node& DoesAll(const std::vector<Action>& actions);
   Node& Does(std::string_view name, std::function<void()> run) { return Does({std::string(name), std::move(run)}); }
+  /// Makes the button its window's way out; see `Button::wayOut`.
+  Node& WayOut();
 
  private:
   using Maker = Widget& (*)(Widget& parent, std::string_view name);

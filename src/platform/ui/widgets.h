@@ -195,6 +195,8 @@ class Button final : public Widget {
 
   std::vector<Action> actions;
   bool interactable = true;
+  /// It is its window's way out: Escape and the back key press it while it is the frontmost way out on screen.
+  bool wayOut = false;
 
   void Fire();
   /// The most that any of its actions puts at stake.

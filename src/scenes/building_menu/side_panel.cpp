@@ -162,7 +162,7 @@ Node Header(Menu& menu) {
   for (const BuildingPanel& panel : BuildingPanels()) {
     header.Add(Introduction(panel.type).Named(panel.name).Bind(menu.widgets.introductions[IndexOf(panel.type)]));
   }
-  return header.Add(IconButton("close").Does(Call<&Menu::InchideMeniuCladire>(menu)).Anchor(kTopRight));
+  return header.Add(IconButton("close").Does(Call<&Menu::InchideMeniuCladire>(menu)).WayOut().Anchor(kTopRight));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "scenes/colony/game_menu.h"
 
+#include "platform/engine/engine.h"
 #include "scenes/colony/hud.h"
+#include "shell/scene_numbers.h"
 
 namespace dustwell {
 
@@ -18,10 +20,17 @@ void AddGameMenu(ColonyScene& colony) {
           .Hidden()
           .BuildIn(NewCanvas(colony.scene, "GameMenu", CanvasOrder::Menus));
 
-  HudButton("menu", "hud.menu")
-      .Does(Call<&GameManager::DeschideMeniu>(manager))
-      .Does("OpenGameMenu", [&window] { window.Show(); })
-      .BuildIn(*colony.sideButtons);
+  auto& opener = dynamic_cast<Button&>(HudButton("menu", "hud.menu")
+                                           .Does(Call<&GameManager::DeschideMeniu>(manager))
+                                           .Does("OpenGameMenu", [&window] { window.Show(); })
+                                           .BuildIn(*colony.sideButtons));
+
+  // With no window open, Escape and the back key bring this menu up; and the colony is kept whenever the app goes.
+  Scene& scene = colony.scene;
+  scene.back = [&opener] { opener.Fire(); };
+  scene.leaving = [&scene, &manager] {
+    if (scene.engine().sceneIndex() == kColonyScene) manager.SavePlayer();
+  };
 }
 
 }  // namespace dustwell

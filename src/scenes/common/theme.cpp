@@ -156,7 +156,7 @@ Node Panel(Nodes content) {
 Node Well(Nodes content) { return Column(std::move(content)).Gap(4).Pad(kGap, 6).Fill(palette::kWell).Radius(8); }
 
 Node Dialog(float width, Node title, Node closeButton, Nodes content) {
-  content.insert(content.begin(), Row({title.Grow(), std::move(closeButton)}).Gap(kGap));
+  content.insert(content.begin(), Row({title.Grow(), std::move(closeButton.WayOut())}).Gap(kGap));
   return Panel(std::move(content)).MaxWidth(width).Anchor(kCenter);
 }
 

@@ -63,7 +63,7 @@ Node Buttons(PlacementScreen& screen, PoateFiConstruit& check, ConfirmCancelBuil
   const Action cancel = Call<&ConfirmCancelBuild::AnuleazaConstructiaCasa1>(builder);
   const Action close = Call<&PlacementScreen::Close>(screen);
 
-  Node buttons = Row({TextButton("common.cancel").Grow(2).Does(cancel).Does(close)}).Gap(kGap);
+  Node buttons = Row({TextButton("common.cancel").Grow(2).Does(cancel).Does(close).WayOut()}).Gap(kGap);
   for (const Buildable& item : Buildables()) {
     buttons.Add(TextButton("build.accept", Tone::Primary, "check")
                     .Grow(3)

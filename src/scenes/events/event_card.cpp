@@ -12,7 +12,7 @@ constexpr float kLeastPictureHeight = 90;
 
 Node EventCard(EventCardDef def) {
   const Node plate = Row({def.title.FontSize(19)}).Pad(10, 3).Fill(palette::kPanel.WithAlpha(0.9f)).Radius(8);
-  const Node header = Row({plate, Spacer(), def.closeButton}).AlignItems(Align::Start).Gap(kGap).Pad(6);
+  const Node header = Row({plate, Spacer(), Node(def.closeButton).WayOut()}).AlignItems(Align::Start).Gap(kGap).Pad(6);
   const Node banner =
       Stack({def.picture.Fit(PictureFit::Cover).Size(kPictureSize.x, kPictureSize.y).Anchor(kBottom), header})
           .Clips()

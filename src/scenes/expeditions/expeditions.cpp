@@ -19,6 +19,7 @@ Node Sheet(Nodes content) { return Panel(std::move(content)).Pad(kSheetPadding);
 
 Node CloseButton(GameManager& manager, Ico_Oameni& map, Canvas& canvas) {
   return IconButton("close")
+      .WayOut()
       .Anchor(kTopRight)
       .Offset(-kSheetPadding, kSheetPadding)
       .Does(Call<&GameManager::InchideMeniu>(manager))

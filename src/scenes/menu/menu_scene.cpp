@@ -41,6 +41,15 @@ Node NewGameQuestion(MENIU& menu) {
       .Hidden();
 }
 
+/// The back key's way out of the game, which asks first.
+Node LeaveQuestion(Engine& engine) {
+  return Modal(Dialog(400, Title("menu.leave"), Dismissing(IconButton("close"), "StayInGame"),
+                      {Row({Dismissing(TextButton("menu.leave.stay", Tone::Primary).Grow(), "StayInGame"),
+                            TextButton("menu.leave.confirm").Grow().Does("LeaveGame", [&engine] { engine.Quit(); })})
+                           .Gap(kGap)}))
+      .Hidden();
+}
+
 Node LoadingScreen(MENIU& menu) {
   return Stack({Backdrop(), Logo().Anchor(kTop).Offset(0, 14),
                 Panel({Heading("menu.loading").Centered(), Bar(1, palette::kWater).Height(12).Bind(menu.sliderLoad),
@@ -89,6 +98,8 @@ void BuildMenuScene(Scene& scene, const Values& values) {
   Widget& canvasLimba = LanguagePanel(menu).BuildIn(dialogs);
   Widget& question = NewGameQuestion(menu).BuildIn(dialogs);
   LoadingScreen(menu).BuildIn(dialogs);
+  Widget& leave = LeaveQuestion(scene.engine()).BuildIn(dialogs);
+  scene.back = [&leave] { leave.Show(); };
 
   const Node newGame = SaveSystem::Exists(scene.engine().dataFolder())
                            ? BigButton("menu.new_game", Tone::Plain).Does("AskNewGame", [&] { question.Show(); })

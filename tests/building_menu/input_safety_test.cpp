@@ -1,0 +1,159 @@
+// What a touch player does without meaning anything by it: a quick double tap, a pan or a pinch that starts on a
+// building, Escape or the back key. None of it may cost the colony anything.
+
+#include "building_menu/menu_fixture.h"
+#include "core/save_system.h"
+#include "platform/engine/pointer_router.h"
+#include "platform/scene/tap_area.h"
+#include "platform/ui/canvases.h"
+
+namespace dustwell {
+namespace {
+
+using Kind = PointerEvent::Kind;
+
+class InputSafetyTest : public BuildingMenuTest {
+ protected:
+  std::vector<float> Stocks() {
+    std::vector<float> stocks;
+    for (const ResourceInfo& info : kResources) stocks.push_back(Stock(state(), info.resource));
+    return stocks;
+  }
+  Vec2 PixelOf(Object& object) {
+    return game.scene().camera.WorldToScreen(object.Get<TapArea>()->WorldBounds().Center());
+  }
+};
+
+TEST_F(InputSafetyTest, ADoubleTapOnNewGameOverASaveKeepsTheSave) {
+  NewColony();
+  manager().SavePlayer();
+  for (const char* gap : {"", " 0", " 250"}) {
+    SCOPED_TRACE(gap);
+    Play(std::string("restart\ndoubletap AskNewGame") + gap + "\nwait 1\nexpect scene == 0");
+    EXPECT_TRUE(SaveSystem::Exists(game.engine().dataFolder()));
+  }
+}
+
+TEST_F(InputSafetyTest, ADoubleTapOnABuildingOpensItAndPressesNothingInItsPanel) {
+  const std::vector<BuildingType> types = {BuildingType::House1, BuildingType::Canteen, BuildingType::Storage,
+                                           BuildingType::WoodOutpost, BuildingType::Carpentry};
+  ColonyWith(types, [](ColonyState& colony) {
+    for (int slot = 1; slot <= 5; ++slot) colony.viataCladire[slot] = 40;
+  });
+  for (int slot = 1; slot <= static_cast<int>(types.size()); ++slot) {
+    SCOPED_TRACE(slot);
+    const std::vector<float> before = Stocks();
+    for (const int milliseconds : {0, 120}) {
+      game.DoubleTapAt(game.AimAt(Building(types[slot - 1], slot)), static_cast<float>(milliseconds));
+      EXPECT_TRUE(state().esteDeschisMeniu);
+      EXPECT_EQ(state().NumeCladire[slot], CodeOf(types[slot - 1]));
+      EXPECT_EQ(state().viataCladire[slot], 40);
+      EXPECT_EQ(Stocks(), before);
+      Close();
+    }
+  }
+}
+
+TEST_F(InputSafetyTest, APanOrAPinchThatStartsOnABuildingOpensNothing) {
+  ColonyWith({BuildingType::Canteen});
+  const Vec2 start = game.AimAt(Building(BuildingType::Canteen, 1));
+  const Vec2 map = game.scene().camera.position;
+  game.DragScreen(start, start + Vec2{-200, 60});
+  EXPECT_FALSE(state().esteDeschisMeniu);
+  EXPECT_NE(game.scene().camera.position, map);
+
+  const Vec2 pinched = game.AimAt(Building(BuildingType::Canteen, 1));
+  game.engine().Send({Kind::Down, pinched, 1});
+  game.engine().Send({Kind::Down, pinched + Vec2{150, 0}, 2});
+  game.Steps(1);
+  game.engine().Send({Kind::Move, pinched + Vec2{190, 0}, 2});
+  game.Steps(1);
+  game.engine().Send({Kind::Up, pinched, 1});
+  game.engine().Send({Kind::Up, pinched + Vec2{190, 0}, 2});
+  game.Steps(2);
+  EXPECT_FALSE(state().esteDeschisMeniu);
+}
+
+TEST_F(InputSafetyTest, ACrateOrThePumpkinIsTappedAroundAnOpenWindowButNothingElseIs) {
+  ColonyWith({BuildingType::Canteen});
+  Play("press DeschideMeniu");
+  const Vec2 spot = game.scene().camera.ScreenToWorld({60, 640});
+  Object& crate = game.scene().Instantiate(manager().templates.obiect_drop, {spot.x, 17});
+  const Ref<Object> falling = &crate;
+  game.WaitUntil([&] { return !falling; }, 15);
+  Object& landed = game.FindObject("obiect_drop_fum(Clone)");
+  landed.position = spot;
+  const float water = state().Rapa;
+  game.Rig(0, 4, 0);
+  game.TapAt(PixelOf(landed));
+  EXPECT_EQ(state().Rapa, water + 15);
+  EXPECT_EQ(Count("name:obiect_drop_fum(Clone)"), 0);
+
+  // The building beneath the scrim, and anything under the window's panel, stays out of reach.
+  EXPECT_THROW(game.Tap(Building(BuildingType::Canteen, 1)), PlayError);
+  Object& underPanel = game.scene().Instantiate(manager().templates.obiect_drop, {0, 17});
+  const Ref<Object> second = &underPanel;
+  game.WaitUntil([&] { return !second; }, 15);
+  Object& covered = game.FindObject("obiect_drop_fum(Clone)");
+  covered.position = game.scene().camera.position;
+  game.TapAt(PixelOf(covered));
+  EXPECT_EQ(Count("name:obiect_drop_fum(Clone)"), 1);
+}
+
+TEST_F(InputSafetyTest, EscapeAndTheBackKeyCloseTheTopWindowOrBringUpTheMenu) {
+  ColonyWith({BuildingType::Canteen});
+  Open(BuildingType::Canteen, 1);
+  ASSERT_TRUE(state().esteDeschisMeniu);
+  Play("key Escape");
+  EXPECT_FALSE(state().esteDeschisMeniu);
+  EXPECT_FALSE(game.CanPress("InchideMeniuCladire"));
+
+  Play("key Back");
+  EXPECT_TRUE(state().esteDeschisMeniu);
+  EXPECT_TRUE(game.CanPress("GoToMenu"));
+  Play("key Escape");
+  EXPECT_FALSE(state().esteDeschisMeniu);
+  EXPECT_FALSE(game.CanPress("GoToMenu"));
+}
+
+TEST_F(InputSafetyTest, TheBackKeyAsksBeforeLeavingTheMainMenu) {
+  Play("key Back\nexpect \"text:Leave Dustwell?\" == 1\nkey Escape\nexpect \"text:Leave Dustwell?\" == 0");
+  EXPECT_FALSE(game.engine().quitRequested());
+  Play("key Back\npress LeaveGame");
+  EXPECT_TRUE(game.engine().quitRequested());
+}
+
+TEST_F(InputSafetyTest, LeavingTheAppKeepsTheColony) {
+  NewColony();
+  state().Rlemn = 321;
+  game.engine().Leave();
+  Reload();
+  EXPECT_EQ(state().Rlemn, 321);
+
+  // Not from the main menu, where there is no colony to keep.
+  Play("restart");
+  game.engine().Leave();
+  Play("press LoadGame\nuntil scene == 1 10");
+  EXPECT_EQ(state().Rlemn, 321);
+}
+
+TEST_F(InputSafetyTest, PlaytestTapsAtPointsDragsTheScreenAndListsWhereButtonsAre) {
+  std::ostringstream listing;
+  std::istringstream script("buttons");
+  RunScript(game, script, listing);
+  EXPECT_THAT(listing.str(),
+              testing::ContainsRegex(
+                  "button [^\n]*AskNewGame at [0-9]+ [0-9]+ 210 52\n|button [^\n]*NewGame at [0-9]+ [0-9]+ 210 52\n"));
+
+  NewColony();
+  const Vec2 map = game.scene().camera.position;
+  Play("drag-screen 300 200 400 250");
+  EXPECT_NE(game.scene().camera.position, map);
+  Play("tapat 20 20");
+  EXPECT_THAT([&] { Play("key Home"); }, testing::ThrowsMessage<PlayError>(testing::HasSubstr("not a key")));
+  EXPECT_THAT([&] { Play("doubletap DeschideMeniu 1 2"); },
+              testing::ThrowsMessage<PlayError>(testing::HasSubstr("1 to 2 arguments")));
+}
+
+}  // namespace
+}  // namespace dustwell
