@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
@@ -24,12 +25,17 @@ struct Run {
   bool loaded = false;
   std::string storedCode;  // "" while the player has made no choice
   std::string activeCode;
+  /// Keys whose trouble has been logged: a text is asked for on every frame, and one line a key says it all.
+  std::unordered_set<std::string> reported;
 };
 
 Run& Current() {
   static Run run;
   return run;
 }
+
+/// True the first time that a key has had trouble.
+bool FirstTrouble(std::string_view key) { return Current().reported.emplace(key).second; }
 
 const Run& Loaded() {
   if (!Current().loaded) I18n::LoadLanguage();
@@ -111,7 +117,7 @@ std::string I18n::Get2LetterISOCodeFromSystemLanguage() {
 std::string I18n::Designed(std::string_view key) {
   const TextTable& designed = Current().designed;
   if (const auto entry = designed.find(key); entry != designed.end()) return entry->second;
-  LogError(std::string("Missing text: ").append(key));
+  if (FirstTrouble(key)) LogError(std::string("Missing text: ").append(key));
   return std::string(key);
 }
 

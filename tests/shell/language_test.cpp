@@ -24,8 +24,9 @@ class I18nTest : public testing::Test, private Host {
   I18nTest() {
     std::filesystem::create_directory(resources);
     std::ofstream(resources / "en.txt") << "hello=Hello\nlater=Later\nfifty=" << std::string(50, 'x')
-                                        << "\nlong=" << std::string(51, 'x');
-    std::ofstream(resources / "de.txt") << "hello=Hallo\nlater=" << kUntranslated;
+                                        << "\nlong=" << std::string(51, 'x') << "\nbodies={} bodies\nbroken={} {\n";
+    std::ofstream(resources / "de.txt") << "hello=Hallo\nlater=" << kUntranslated
+                                        << "\nbodies={} Leichen {\nbroken={:d}";
     std::ofstream(resources / "zh.txt") << "hello=你好";
     std::ofstream(folder.path() / "x.txt") << "hello=Escaped";
   }
@@ -95,6 +96,23 @@ TEST_F(I18nTest, ALanguageFileThatCannotBeDecodedCountsAsMissing) {
       whole.ends_with("\x05\x01\0\0\0\x09LimbaData\x01\0\0\0\x05limba\x01\x02\0\0\0\x06\x03\0\0\0\x02zh\x0b"sv));
   ASSERT_FALSE(engine.dataFolder().Write("lqx.plm", whole.substr(0, whole.size() - 2)));
   EXPECT_EQ(I18n::Text("hello"), "Hallo");
+}
+
+TEST_F(I18nTest, ADamagedTranslationFillsInWithoutThrowingAndAMissingTextIsLoggedOnce) {
+  std::vector<std::string> log;
+  const LogSink usual = SetLogSink([&](LogLevel, std::string_view line) { log.emplace_back(line); });
+  Start("de", "");
+  const std::array<std::string_view, 2> cases[] = {
+      // key, text with the figure 7
+      {"bodies", "7 Leichen {"},  // a stray brace in the translation
+      {"broken", "{:d} 7"},       // a place the figure can't fill
+  };
+  for (int time = 0; time < 3; ++time) {
+    for (const auto& [key, text] : cases) EXPECT_EQ(I18n::WithFigure(key, "7"), text) << key;
+    EXPECT_EQ(I18n::Text("absent"), "absent");
+  }
+  EXPECT_THAT(log, testing::ElementsAre("Missing text: absent"));
+  SetLogSink(usual);
 }
 
 using LanguageChoiceTest = GameTest;
