@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/player_data.h"
 #include "platform/base/string_map.h"
 #include "platform/storage/settings.h"
 
@@ -284,6 +285,10 @@ ColonyState ReadStartingColony(const Settings& settings, std::string_view table)
     const ColonyField* field = FieldNamed(name);
     if (!field) settings.Reject(key, "is not a field of the colony");
     std::visit([&](auto* value) { ReadSetting(settings, key, value); }, field->in(state));
+  }
+  // Else every save of the colony would be refused as damaged.
+  if (const std::optional<std::string_view> member = PlayerData(state).UnplayableMember()) {
+    settings.Reject(fmt::format("{}.{}", table, *member), "is beyond what a save can hold");
   }
   return state;
 }

@@ -53,6 +53,23 @@ bool AllFinite(std::initializer_list<float> values) {
   return std::ranges::all_of(values, [](float value) { return std::isfinite(value); });
 }
 
+/// Whether a colony can be played with one member as it is.
+struct MemberCheck {
+  const ColonyState& saved;
+
+  bool operator()(const float* value) const {
+    if (value == &saved.nrOameni || value == &saved.nrCaini) return std::isfinite(*value) && *value <= kMaxHeadCount;
+    const bool clock = value == &saved.inumaraSecunde || value == &saved.inumaraZile || value == &saved.inumaraLuni ||
+                       value == &saved.inumaraAni;
+    const bool stock =
+        std::ranges::any_of(kResources, [&](const ResourceInfo& info) { return value == &(saved.*info.stock); });
+    return !(clock || stock) || std::isfinite(*value);
+  }
+  bool operator()(const bool* /*value*/) const { return true; }
+  bool operator()(const Vec2* position) const { return AllFinite({position->x, position->y}); }
+  bool operator()(const std::string* text) const { return text->size() <= kLongestSavedText; }
+};
+
 }  // namespace
 
 PlayerData::PlayerData(const ColonyState& player) : members_(player) {
@@ -81,18 +98,11 @@ std::string PlayerData::Encode() const {
   return out.Bytes();
 }
 
-bool PlayerData::Playable() const {
-  const ColonyState& saved = members_;
-  const auto believable = [](float count) { return std::isfinite(count) && count <= kMaxHeadCount; };
-  const auto finiteStock = [&](const ResourceInfo& info) { return std::isfinite(saved.*info.stock); };
-  const auto finiteIfPosition = [this](const ColonyField& field) {
-    const ColonyField::Pointer pointer = field.in(members_);
-    const Vec2* const* position = std::get_if<Vec2*>(&pointer);
-    return !position || AllFinite({(*position)->x, (*position)->y});
-  };
-  return AllFinite({saved.inumaraSecunde, saved.inumaraZile, saved.inumaraLuni, saved.inumaraAni}) &&
-         believable(saved.nrOameni) && believable(saved.nrCaini) && std::ranges::all_of(kResources, finiteStock) &&
-         std::ranges::all_of(SavedFields(), finiteIfPosition);
+std::optional<std::string_view> PlayerData::UnplayableMember() const {
+  for (const ColonyField& field : SavedFields()) {
+    if (!std::visit(MemberCheck{members_}, field.in(members_))) return field.name;
+  }
+  return std::nullopt;
 }
 
 void PlayerData::ApplyTo(ColonyState& colony) const {

@@ -8,6 +8,9 @@
 
 namespace dustwell {
 
+/// Far longer than any text that the game saves: a longer one is damage, and would only cost time in every save.
+inline constexpr std::size_t kLongestSavedText = 4096;
+
 /// The save record: the part of a colony that outlasts the scene.
 class PlayerData {
  public:
@@ -19,8 +22,11 @@ class PlayerData {
   static std::optional<PlayerData> Decode(std::string_view bytes);
   std::string Encode() const;
 
-  /// A colony can be played from it: its clock, stocks and positions are finite and its head counts believable.
-  bool Playable() const;
+  /// A colony can be played from it: its clock, stocks and positions are finite, its head counts believable, and its
+  /// texts no longer than the game writes.
+  bool Playable() const { return !UnplayableMember(); }
+  /// The first member that keeps a colony from being played from it.
+  std::optional<std::string_view> UnplayableMember() const;
   /// Copies the members that a load restores over the colony's fields.
   void ApplyTo(ColonyState& colony) const;
 

@@ -124,6 +124,17 @@ TEST(PlayerData, EveryTruncationIsRejected) {
   }
 }
 
+TEST(PlayerData, ATextLongerThanAnyTheGameWritesIsDamage) {
+  for (const std::size_t length : {kLongestSavedText, kLongestSavedText + 1, std::size_t{1} << 20}) {
+    ColonyState colony;
+    colony.destinatieMisiune = std::string(length, 'x');
+    const std::optional<PlayerData> data = PlayerData::Decode(PlayerData(colony).Encode());
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->UnplayableMember(),
+              length > kLongestSavedText ? std::optional<std::string_view>("destinatieMisiune") : std::nullopt);
+  }
+}
+
 TEST(PlayerData, HoldsTheGoodsOfAPendingOrder) {
   ColonyState colony;
   colony.Rcherestea = 5;

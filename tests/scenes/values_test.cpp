@@ -35,6 +35,7 @@ TEST(Values, ABadOrMissingOneStopsStartUpNamingTheFileAndTheKey) {
       {"agents.toml", "tower_range", ""},
       {"colony.toml", "start.nrOameni", ""},
       {"colony.toml", "start.Rapa", "Rapa = 'plenty'"},
+      {"colony.toml", "start.nrOameni", "nrOameni = 100000"},  // more than a save may hold
       {"construction.toml", "build_time.house1", "house1 = 0"},
       {"map.toml", "camera.south_west", "south_west = [1]"},
       {"services.toml", "advertising.video_seconds", "video_seconds = nan"},
