@@ -1,6 +1,7 @@
 # How every target is compiled. Targets get it by linking dustwell_options.
 
 option(DUSTWELL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(DUSTWELL_FUZZ "Build the fuzz harnesses with libFuzzer, under both sanitizers (needs clang)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -25,8 +26,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LES
   target_compile_options(dustwell_options INTERFACE -Wno-restrict)
 endif()
 
-if(DUSTWELL_SANITIZE)
+if(DUSTWELL_SANITIZE OR DUSTWELL_FUZZ)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  if(DUSTWELL_FUZZ)
+    # Every library is instrumented for the fuzzer's coverage; only the harnesses link its main.
+    list(APPEND sanitizers -fsanitize=fuzzer-no-link)
+  endif()
   target_compile_options(dustwell_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
   target_compile_definitions(dustwell_options INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(dustwell_options INTERFACE ${sanitizers})

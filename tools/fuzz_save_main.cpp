@@ -1,9 +1,7 @@
 #include <iostream>
 
-#include "core/day_times.h"
-#include "core/game_manager.h"
-#include "core/save_system.h"
-#include "shell/scene_numbers.h"
+#include "core/player_data.h"
+#include "stress/harnesses.h"
 #include "stress/invariants.h"
 #include "stress/random_player.h"
 #include "stress/rounds.h"
@@ -14,35 +12,10 @@ namespace {
 
 /// A scene costs far more than the reader does, so only one input in this many is taken on to a load.
 constexpr int kInputsPerLoad = 200;
-constexpr int kTapsPerVisit = 6;
 
 bool Playable(const std::string& bytes) {
   const std::optional<PlayerData> data = PlayerData::Decode(bytes);
   return data && data->Playable();
-}
-
-void Load(Driver& game, const std::string& bytes) {
-  // By way of the menu, or the colony that is being left might save over the file.
-  game.engine().LoadScene(kMenuScene);
-  game.Steps(1);
-  if (const std::error_code error = game.engine().dataFolder().Write(SaveSystem::kFileName, bytes)) {
-    throw std::system_error(error);
-  }
-  game.engine().LoadScene(kColonyScene);
-  game.Steps(3);
-}
-
-/// Takes the colony through a day's work without the wait, and looks into its windows on the way.
-void HurryThroughADay(Driver& game, RandomPlayer& player) {
-  for (const float second : {kMiddaySecond, kHousingCheckSecond, kNightfallSecond, kDailyResetSecond, kDaySeconds}) {
-    if (!GameManager::instance) return;
-    game.colony().timpDelay = 0;
-    player.Browse(kTapsPerVisit);
-    if (GameManager::instance) game.colony().inumaraSecunde = second;
-    game.Steps(2);
-  }
-  player.LeaveWindows();
-  if (GameManager::instance) CheckSave(PlayerData(game.colony()).Encode());
 }
 
 void Fuzz(const Round& round) {
@@ -62,7 +35,7 @@ void Fuzz(const Round& round) {
     playable += usable ? 1 : 0;
     if (!loading) continue;
 
-    Load(round.game, bytes);
+    LoadColony(round.game, bytes);
     if (!usable) continue;
     ++loaded;
     HurryThroughADay(round.game, player);
@@ -70,10 +43,42 @@ void Fuzz(const Round& round) {
   std::cout << "  " << playable << " playable, " << loaded << " of them loaded and played\n";
 }
 
+constexpr std::string_view kUsage = R"(Usage: fuzz_save [OPTION]...
+  or:  fuzz_save --replay HARNESS FILE_OR_FOLDER...
+  or:  fuzz_save --make-corpus FOLDER
+The second gives each file to a fuzz harness (record, texts or colony), as the regression corpus is run. The third
+writes the harnesses' seed inputs.
+)";
+
+int Tool(std::span<char*> arguments) {
+  const std::string_view command = arguments[0];
+  if (command == "--make-corpus" && arguments.size() == 2) {
+    MakeSeedCorpus(arguments[1]);
+    return 0;
+  }
+  const Harness* harness = arguments.size() >= 3 ? FindHarness(arguments[1]) : nullptr;
+  if (command != "--replay" || !harness) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const std::vector<std::filesystem::path> paths(arguments.begin() + 2, arguments.end());
+  std::cout << Replay(*harness, paths) << " inputs, no fault\n";
+  return 0;
+}
+
 }  // namespace
 }  // namespace dustwell
 
 int main(int argc, char** argv) {
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  if (first == "--replay" || first == "--make-corpus") {
+    try {
+      return dustwell::Tool({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+      std::cerr << "fuzz_save: " << error.what() << '\n';
+      return 1;
+    }
+  }
   return dustwell::RunRounds({argv, argv + argc}, {.purpose = "Feeds damaged saves to the reader, and loads some.",
                                                    .inputsPerRound = 5000,
                                                    .play = dustwell::Fuzz});

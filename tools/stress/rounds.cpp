@@ -25,17 +25,6 @@ struct Options {
   bool trace = false;
 };
 
-/// A real screenshot takes as long as thousands of inputs. Here every other one fails, and the rest are empty.
-class HastyHost final : public Host {
- public:
-  bool SaveScreenshot(Engine& /*engine*/, const std::filesystem::path& file) override {
-    return ++screenshots_ % 2 == 0 && std::ofstream(file).good();
-  }
-
- private:
-  int screenshots_ = 0;
-};
-
 std::optional<Options> Parse(std::span<char*> arguments) {
   Options options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -59,10 +48,7 @@ std::optional<Options> Parse(std::span<char*> arguments) {
 }
 
 void PlayRounds(const Options& options, const RoundsDef& def) {
-  // Refused saves and unset links are to be expected here, by the thousand. A missing text is not.
-  SetLogSink([](LogLevel, std::string_view line) {
-    if (line.starts_with("Missing text")) throw PlayError(std::string(line));
-  });
+  QuietLog();
 
   std::uint64_t seed = options.seed;
   for (int left = options.inputs; left > 0; left -= def.inputsPerRound, ++seed) {
@@ -82,6 +68,17 @@ void PlayRounds(const Options& options, const RoundsDef& def) {
 }
 
 }  // namespace
+
+bool HastyHost::SaveScreenshot(Engine& /*engine*/, const std::filesystem::path& file) {
+  return ++screenshots_ % 2 == 0 && std::ofstream(file).good();
+}
+
+void QuietLog() {
+  // Refused saves and unset links are to be expected here, by the thousand. A missing text is not.
+  SetLogSink([](LogLevel, std::string_view line) {
+    if (line.starts_with("Missing text")) throw PlayError(std::string(line));
+  });
+}
 
 int RunRounds(std::span<char*> commandLine, const RoundsDef& def) {
   try {

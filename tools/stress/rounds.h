@@ -22,6 +22,18 @@ struct RoundsDef {
   std::function<void(const Round&)> play;
 };
 
+/// A real screenshot takes as long as thousands of inputs. Here every other one fails, and the rest are empty.
+class HastyHost final : public Host {
+ public:
+  bool SaveScreenshot(Engine& engine, const std::filesystem::path& file) override;
+
+ private:
+  int screenshots_ = 0;
+};
+
+/// Keeps the log quiet, but for a missing text, which throws `PlayError`.
+void QuietLog();
+
 /// The whole of a stress program: reads the command line, and plays rounds until the inputs are used up or one throws.
 /// Gives the exit status.
 int RunRounds(std::span<char*> commandLine, const RoundsDef& def);

@@ -46,7 +46,16 @@ struct ValueMutator {
   void operator()(bool* value) const { *value = !*value; }
   void operator()(Vec2* value) const { (random.Between(0, 1) == 0 ? value->x : value->y) = OddNumber(); }
   void operator()(std::string* value) const {
-    *value = random.Between(0, 1) == 0 ? random.Pick(kOddTexts) : random.Pick(kDestinations.items).name;
+    switch (random.Between(0, 3)) {
+      case 0:
+        *value = random.Pick(kOddTexts);
+        break;
+      case 1:  // As long as a save may hold, one more, and far more.
+        *value = std::string(kLongestSavedText + random.Between(0, 1) + (random.Between(0, 3) == 0 ? 1 << 16 : 0), 'w');
+        break;
+      default:
+        *value = random.Pick(kDestinations.items).name;
+    }
   }
 };
 
@@ -106,6 +115,17 @@ std::string MutateValues(ColonyState colony, Random& random) {
     std::visit(ValueMutator{random}, field.in(colony));
   }
   return PlayerData(colony).Encode();
+}
+
+std::optional<std::string> MutateValues(std::string_view save, Random& random) {
+  const std::optional<PlayerData> data = PlayerData::Decode(save);
+  if (!data) return std::nullopt;
+  ColonyState colony;
+  data->ApplyTo(colony);
+  // Now with the members that are kept only within one version of the game.
+  colony.versiuneJocNoua = colony.versiuneJoc;
+  data->ApplyTo(colony);
+  return MutateValues(colony, random);
 }
 
 std::string MutateBytes(std::string bytes, Random& random) {
