@@ -2,6 +2,7 @@
 
 option(DUSTWELL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(DUSTWELL_FUZZ "Build the fuzz harnesses with libFuzzer, under both sanitizers (needs clang)" OFF)
+option(DUSTWELL_COVERAGE "Count the lines that run, for llvm-cov (needs clang)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -24,6 +25,11 @@ target_compile_options(dustwell_options INTERFACE
 # GCC 12 sees overlapping copies that aren't there in plain string concatenation (GCC bug 105329).
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(dustwell_options INTERFACE -Wno-restrict)
+endif()
+
+if(DUSTWELL_COVERAGE)
+  target_compile_options(dustwell_options INTERFACE -fprofile-instr-generate -fcoverage-mapping)
+  target_link_options(dustwell_options INTERFACE -fprofile-instr-generate)
 endif()
 
 if(DUSTWELL_SANITIZE OR DUSTWELL_FUZZ)

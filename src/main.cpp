@@ -37,6 +37,15 @@ int Run(std::span<char*> arguments) {
     }
   }
 
+  // Two copies saving into one folder would each overwrite the other's colony. A folder that can't be used at all is
+  // for the menu to explain.
+  const FolderLock lock{DataFolder(dataFolder)};
+  if (lock.error() == std::errc::resource_unavailable_try_again) {
+    ShowAlert("Dustwell", "Dustwell is already running with its colony in " + dataFolder.string() +
+                              ". Carry on in that window, or close it and start again.");
+    return 1;
+  }
+
   const std::filesystem::path assets = FindAssets();
   Window window({.title = "Dustwell", .assets = assets, .fullscreen = fullscreen});
   Game game(window, assets, {.dataFolder = dataFolder, .seed = std::random_device{}(), .viewport = window.Size()});

@@ -9,6 +9,8 @@
 #include "core/colony_fields.h"
 #include "core/text_salvare.h"
 #include "platform/storage/record_stream.h"
+#include "support/full_disk.h"
+#include "system/process.h"
 
 namespace dustwell {
 namespace {
@@ -231,21 +233,21 @@ TEST_F(SaveAndLoad, AnUnusableSaveIsKeptAsideAndANewColonyBegins) {
 }
 
 TEST_F(SaveAndLoad, ADamagedSaveThatCannotBeMovedIsNotOverwritten) {
-  // A folder so deep that the longer name of a damaged save exceeds the system's limit on a path, while the names
-  // that a save needs do not.
-  std::filesystem::path deep = temp.path();
-  const std::size_t length = PATH_MAX - std::string_view("/qx.plm.damaged").size();
-  while (deep.native().size() + 200 < length) deep /= std::string(100, 'd');
-  deep /= std::string(length - deep.native().size() - 1, 'd');
-  Engine cramped(host, {.dataFolder = deep});
-  ASSERT_FALSE(cramped.dataFolder().Write("qx.plm", "precious"));
-
-  Build(cramped.scene());
-  game().SavePlayer();
-  EXPECT_EQ(cramped.dataFolder().Read("qx.plm"), "precious");
-  EXPECT_EQ(cramped.TakeNotice(), "notice.save_damaged");
-  EXPECT_EQ(cramped.TakeNotice(), "notice.save_failed");
-  EXPECT_FALSE(TakeSavedLabel());
+  namespace fs = std::filesystem;
+  ASSERT_FALSE(folder().Write("qx.plm", "precious"));
+  fs::permissions(temp.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+  // Each code is a way to fail.
+  Process player([&] {
+    DropRoot();
+    Enter();
+    if (engine.TakeNotice() != "notice.save_damaged") _exit(1);
+    if (engine.TakeNotice() != "notice.save_failed") _exit(2);
+    if (TakeSavedLabel()) _exit(3);
+    _exit(0);
+  });
+  EXPECT_EQ(player.Wait(), 0);
+  EXPECT_EQ(folder().Read("qx.plm"), "precious");
 }
 
 TEST_F(SaveAndLoad, WildValuesThatNoRuleExpectsDoNoHarm) {
@@ -266,9 +268,11 @@ TEST_F(SaveAndLoad, WildValuesThatNoRuleExpectsDoNoHarm) {
 TEST_F(SaveAndLoad, AFailedSaveIsReportedAndLeavesTheOldOne) {
   Enter();
   TakeSavedLabel();
-  std::filesystem::create_directory(folder().PathOf("qx.plm.tmp"));
   state().Rcurent = 1;
-  game().SavePlayer();
+  {
+    const FullDisk full;
+    game().SavePlayer();
+  }
   EXPECT_FALSE(TakeSavedLabel());
   EXPECT_EQ(engine.TakeNotice(), "notice.save_failed");
   EXPECT_EQ(log.size(), 1u);

@@ -1,19 +1,16 @@
 #include "core/save_system.h"
 #include "shell/i18n.h"
+#include "support/full_disk.h"
 #include "support/game_fixture.h"
 
 namespace dustwell {
 namespace {
 
-class FailingDiskTest : public GameTest {
- protected:
-  /// A folder in the place of the file's draft makes every write fail.
-  void BlockWritesTo(const std::string& file) { std::filesystem::create_directory(folder.path() / (file + ".tmp")); }
-};
+using FailingDiskTest = GameTest;
 
 TEST_F(FailingDiskTest, ARunOfFailedSavesIsAnnouncedOnce) {
   NewColony();
-  BlockWritesTo("qx.plm");
+  const FullDisk full;
   Play(R"(save
           steps 1
           expect "text:could not be saved" == 1
@@ -25,7 +22,7 @@ TEST_F(FailingDiskTest, ARunOfFailedSavesIsAnnouncedOnce) {
 }
 
 TEST_F(FailingDiskTest, ALanguageThatCannotBeStoredIsNotPassedOverInSilence) {
-  BlockWritesTo("lqx.plm");
+  const FullDisk full;
   Play("press OpenLanguages\npress LimbaDE");
   EXPECT_EQ(Count("text:could not be saved"), 1);
   EXPECT_EQ(I18n::ActiveCode(), "en");

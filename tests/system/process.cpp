@@ -33,6 +33,11 @@ constexpr int kNotFound = 127;
 
 }  // namespace
 
+void DropRoot() {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() == 0 && setuid(kNobody) != 0) _exit(kNotFound);
+}
+
 Process::Process(const std::function<void()>& body) : id_(fork()) {
   if (id_ < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (id_ > 0) return;

@@ -33,6 +33,9 @@ class Process {
   std::optional<int> status_;
 };
 
+/// Makes this process an ordinary user's, if it is root's, to whom permissions mean nothing. For a `Process` body.
+void DropRoot();
+
 /// Asks until `done` holds. False only after far longer than the busiest machine needs.
 bool Eventually(const std::function<bool()>& done);
 

@@ -92,6 +92,24 @@ TEST_F(RealGame, AMouseTakesItFromTheMenuToAPlacedHouseWithNoSoundDevice) {
   EXPECT_THAT(Output(), HasSubstr("Playing without sound"));
 }
 
+TEST_F(RealGame, ASecondCopyOnTheSameFolderIsRefusedWhileTheFirstRuns) {
+  const VirtualScreen screen(game.engine().viewport());
+  Process first(Command(screen.variable()), log);
+  AwaitButton(screen, "NewGame");
+
+  const std::filesystem::path secondLog = home.path() / "second";
+  Process second(Command("DISPLAY="), secondLog);
+  ASSERT_TRUE(Eventually([&] { return !second.Running(); }));
+  EXPECT_EQ(second.Wait(), 1);
+  EXPECT_THAT(ReadFile(secondLog).value_or(""), HasSubstr("Dustwell is already running with its colony in"));
+  EXPECT_TRUE(first.Running());
+
+  first.Signal(SIGKILL);
+  first.Wait();
+  Process third(Command(screen.variable()), log);
+  AwaitButton(screen, "NewGame");
+}
+
 TEST_F(RealGame, WithNoDisplayItSaysSoAndExits) {
   Process program(Command("DISPLAY="), log);
   ASSERT_TRUE(Eventually([&] { return !program.Running(); }));

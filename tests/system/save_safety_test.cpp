@@ -30,11 +30,13 @@ class SaveSafety : public GameTest {
     PreparedColony([](ColonyState& colony) { colony.Rlemn = kGoodWood; });
   }
 
-  /// What the data folder holds besides the colony and the language.
+  /// What the data folder holds besides the colony, the language and the lock.
   std::vector<std::string> Litter() const {
     std::vector<std::string> names;
     for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
-      if (file.path().extension() != ".plm") names.push_back(file.path().filename());
+      if (file.path().extension() != ".plm" && file.path().filename() != FolderLock::kFileName) {
+        names.push_back(file.path().filename());
+      }
     }
     return names;
   }
@@ -57,7 +59,10 @@ class SaveSafety : public GameTest {
     EXPECT_THAT(Litter(), testing::IsEmpty());
   }
 
+  /// Starts the game again, as a player would, and expects to find the colony as it was and no litter.
   void ExpectGoodColony(float wood = kGoodWood) {
+    const FolderLock lock(game.engine().dataFolder());
+    ASSERT_FALSE(lock.error());
     Reload();
     EXPECT_EQ(state().Rlemn, wood);
     manager().SavePlayer();
@@ -80,6 +85,8 @@ TEST_F(SaveSafety, AKillAtAnyMomentLeavesTheLastSaveOrTheOneInHand) {
   for (int kill = 0; kill < kKills; ++kill) {
     lastSaved = -1;
     Process saver([&] {
+      // As a copy of the game starts, which clears away the draft of the one killed before.
+      const FolderLock lock(game.engine().dataFolder());
       for (std::size_t wood = 0;; wood = (wood + 1) % saves.size()) {
         if (!game.engine().dataFolder().Write(SaveSystem::kFileName, saves[wood])) lastSaved = static_cast<float>(wood);
       }
@@ -96,10 +103,61 @@ TEST_F(SaveSafety, AKillAtAnyMomentLeavesTheLastSaveOrTheOneInHand) {
   ExpectGoodColony(WoodOnDisk());
 }
 
+TEST_F(SaveSafety, TwoCopiesSavingIntoOneFolderNeitherFailNorLeaveLessThanASave) {
+  // As if the folder's lock were not to be had: each copy's every save still succeeds, and the file is always whole.
+  constexpr int kReads = 300;
+  using Shared = std::atomic<int>;
+  void* page = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  Shared& failures = *new (page) Shared(0);
+  const auto saver = [&](float wood) {
+    state().Rlemn = wood;
+    const std::string save = PlayerData(state()).Encode();
+    return [&failures, save, &folder = game.engine().dataFolder()] {
+      for (;;) {
+        if (folder.Write(SaveSystem::kFileName, save)) ++failures;
+      }
+    };
+  };
+  Process first(saver(1));
+  Process second(saver(2));
+  for (int read = 0; read < kReads; ++read) ASSERT_THAT(WoodOnDisk(), testing::AnyOf(1, 2, kGoodWood)) << read;
+  first.Signal(SIGKILL);
+  second.Signal(SIGKILL);
+  first.Wait();
+  second.Wait();
+  EXPECT_EQ(failures, 0);
+  EXPECT_THAT(WoodOnDisk(), testing::AnyOf(1, 2));
+  munmap(page, sizeof(Shared));
+}
+
+TEST_F(SaveSafety, ASecondCopyIsRefusedTheFolderUntilTheFirstDies) {
+  const DataFolder& data = game.engine().dataFolder();
+  ASSERT_FALSE(data.Write("qx.plm.tmp", "a draft of an older game"));
+  ASSERT_FALSE(data.Write("qx.plm.tmp-12-3", "a draft of a copy that was killed"));
+  ASSERT_FALSE(data.Write("qx.plm.damaged", "kept for the player"));
+  using Shared = std::atomic<bool>;
+  void* page = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  Shared& held = *new (page) Shared(false);
+
+  Process first([&] {
+    const FolderLock lock(data);
+    held = !lock.error();
+    pause();
+  });
+  ASSERT_TRUE(Eventually([&] { return held.load(); }));
+  EXPECT_THAT(Litter(), testing::ElementsAre("qx.plm.damaged"));
+  EXPECT_EQ(FolderLock(data).error(), std::errc::resource_unavailable_try_again);
+  first.Signal(SIGKILL);
+  first.Wait();
+  EXPECT_FALSE(FolderLock(data).error());
+  munmap(page, sizeof(Shared));
+}
+
 TEST_F(SaveSafety, DyingPartWayThroughTheBytesLosesNothing) {
   const std::size_t whole = PlayerData(state()).Encode().size();
   for (const std::size_t written : {std::size_t{0}, whole / 2, whole - 1}) {
     Process saver([&] {
+      const FolderLock lock(game.engine().dataFolder());
       std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
       LimitFileSize(written);
       state().Rlemn = 1;
@@ -121,10 +179,7 @@ TEST_F(SaveSafety, AFullFolderIsReportedAndLosesNothing) {
 
 TEST_F(SaveSafety, AnUnwritableFolderIsReportedAndLosesNothing) {
   fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
-  ExpectRefusedSave([] {
-    constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0 && setuid(kNobody) != 0) _exit(2);  // Permissions mean nothing to root.
-  });
+  ExpectRefusedSave(DropRoot);
   fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
   ExpectGoodColony();
 }

@@ -1,6 +1,9 @@
 #include "platform/sdl/window.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 
 #include "platform/base/programs.h"
@@ -63,6 +66,11 @@ struct Window::State {
   ArtWarmup warmup{painter.art()};
   Speaker speaker;
 };
+
+void ShowAlert(const std::string& title, const std::string& text) {
+  std::cerr << title << ": " << text << '\n';
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
 
 Window::Window(const WindowDef& def) : state_(std::make_unique<State>(def)) {
   SDL_Window* window = state_->window.get();

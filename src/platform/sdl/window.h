@@ -16,6 +16,10 @@ struct WindowDef {
   bool fullscreen = false;
 };
 
+/// Tells the player something in a box of the system's own, for when the game can't start; on the standard error
+/// stream as well, where there is no display.
+void ShowAlert(const std::string& title, const std::string& text);
+
 /// The back end that players meet: a resizable window with sound, mouse and touch.
 class Window final : public Host {
  public:
