@@ -9,6 +9,7 @@
 #include "core/colony_references.h"
 #include "core/colony_state.h"
 #include "core/messages.h"
+#include "core/player_data.h"
 #include "core/second_triggers.h"
 #include "core/sounds.h"
 #include "platform/scene/object.h"
@@ -72,8 +73,8 @@ class GameManager final : public Component {
 
   /// Writes the save file. On failure the old file stays, the player is told, and the game goes on.
   void SavePlayer();
-  /// Applies the save file and creates its buildings. False, with nothing changed, when it gives no usable colony.
-  bool LoadPlayer();
+  /// Applies a save and creates its buildings.
+  void LoadPlayer(const PlayerData& data);
 
   // Buttons.
 
@@ -129,8 +130,8 @@ class GameManager final : public Component {
 
   std::array<Template, kBuildingTypeCount> buildingTemplates_;
   std::array<Template, kBuildingTypeCount> siteTemplates_;
-  /// The file in the save's place is one that couldn't be loaded, and has yet to be moved out of harm's way.
-  bool damagedSaveInPlace_ = false;
+  /// False when the file holds a colony that could not be read, and that saving this one would overwrite.
+  bool savesAllowed_ = true;
 };
 
 }  // namespace dustwell

@@ -57,15 +57,10 @@ void CreateSites(GameManager& game) {
 }  // namespace
 
 void GameManager::SavePlayer() {
+  // The colony on the map is not the one in the file, which must be left as it is.
+  if (!savesAllowed_) return;
   const DataFolder& folder = engine().dataFolder();
-  std::error_code error;
-  if (damagedSaveInPlace_ && SaveSystem::Exists(folder)) error = SaveSystem::SetAsideAsDamaged(folder);
-  if (!error) {
-    damagedSaveInPlace_ = false;
-    error = SaveSystem::SavePlayer(folder, state);
-  }
-
-  if (error) {
+  if (const std::error_code error = SaveSystem::SavePlayer(folder, state)) {
     LogError("Can't save the colony to " + folder.PathOf(SaveSystem::kFileName).string() + ": " + error.message());
     engine().Notify("notice.save_failed");
     return;
@@ -73,11 +68,8 @@ void GameManager::SavePlayer() {
   hud.textSalvare.Show();
 }
 
-bool GameManager::LoadPlayer() {
-  const std::optional<PlayerData> data = SaveSystem::LoadPlayer(engine().dataFolder());
-  if (!data || !data->Playable()) return false;
-
-  data->ApplyTo(state);
+void GameManager::LoadPlayer(const PlayerData& data) {
+  data.ApplyTo(state);
   // The daily guards aren't saved, but the clock tells which work the save already holds.
   MarkPassedTriggersDone();
   state.aBagatUzura = state.inumaraSecunde >= kNightfallSecond;
@@ -86,7 +78,6 @@ bool GameManager::LoadPlayer() {
 
   CreateBuildings(*this);
   CreateSites(*this);
-  return true;
 }
 
 }  // namespace dustwell

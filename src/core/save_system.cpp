@@ -20,11 +20,20 @@ std::optional<PlayerData> SaveSystem::LoadPlayer(const DataFolder& folder) {
   return bytes ? PlayerData::Decode(*bytes) : std::nullopt;
 }
 
-std::error_code SaveSystem::Delete(const DataFolder& folder) {
-  if (const std::optional<std::string> bytes = folder.Read(kFileName)) {
-    const std::optional<PlayerData> data = PlayerData::Decode(*bytes);
-    if (!data || !data->Playable()) return SetAsideAsDamaged(folder);
+SaveFile SaveSystem::Open(const DataFolder& folder) {
+  std::error_code error;
+  const std::optional<std::string> bytes = folder.Read(kFileName, error);
+  if (!bytes) {
+    if (!folder.Exists(kFileName)) return {};
+    return {.state = SaveFile::State::Unreadable, .error = error};
   }
+  std::optional<PlayerData> data = PlayerData::Decode(*bytes);
+  if (!data || !data->Playable()) return {.state = SaveFile::State::Damaged};
+  return {.state = SaveFile::State::Playable, .data = std::move(data)};
+}
+
+std::error_code SaveSystem::Delete(const DataFolder& folder) {
+  if (Open(folder).state == SaveFile::State::Damaged) return SetAsideAsDamaged(folder);
   return folder.Delete(kFileName);
 }
 

@@ -81,19 +81,35 @@ void GameManager::Start() {
 
 void GameManager::LoadOrFoundColony() {
   const DataFolder& folder = engine().dataFolder();
-  const bool saved = SaveSystem::Exists(folder);
-  if (saved && LoadPlayer()) {
-    if (state.versiuneJoc != state.versiuneJocNoua) {
-      state.versiuneJoc = state.versiuneJocNoua;
-      SavePlayer();
-    }
-    return;
-  }
-
-  if (saved) {
-    LogError("No colony can be loaded from " + folder.PathOf(SaveSystem::kFileName).string());
-    engine().Notify("notice.save_damaged");
-    damagedSaveInPlace_ = true;
+  const std::string file = folder.PathOf(SaveSystem::kFileName).string();
+  const SaveFile save = SaveSystem::Open(folder);
+  switch (save.state) {
+    case SaveFile::State::Playable:
+      LoadPlayer(*save.data);
+      if (state.versiuneJoc != state.versiuneJocNoua) {
+        state.versiuneJoc = state.versiuneJocNoua;
+        SavePlayer();
+      }
+      return;
+    case SaveFile::State::Unreadable:
+      // The colony may be whole: a new one in its place would lose it. Back to the menu, to try again.
+      LogError("The colony in " + file + " can't be read: " + save.error.message());
+      engine().Notify("notice.save_unreadable");
+      savesAllowed_ = false;
+      engine().LoadScene("Menu");
+      return;
+    case SaveFile::State::Damaged:
+      LogError("No colony can be loaded from " + file);
+      if (const std::error_code error = SaveSystem::SetAsideAsDamaged(folder)) {
+        LogError("The damaged save can't be set aside: " + error.message());
+        engine().Notify("notice.save_damaged_stuck");
+        savesAllowed_ = false;
+      } else {
+        engine().Notify("notice.save_damaged");
+      }
+      break;
+    case SaveFile::State::Missing:
+      break;
   }
   state.Rcurent = kStartingEnergy;
   SavePlayer();

@@ -17,8 +17,13 @@ void MENIU::Start() {
   instance = this;
   butonAndroid->Show();
   butonApple->Hide();
-  butonLoadGame->SetActive(SaveSystem::Exists(engine().dataFolder()));
-  if (SaveLimbaSystem::Exists(engine().dataFolder())) {
+  const DataFolder& folder = engine().dataFolder();
+  butonLoadGame->SetActive(SaveSystem::Exists(folder));
+  if (const std::error_code error = folder.Check()) {
+    // Which says more than any of the notices of the saves that will fail.
+    LogError("Nothing can be kept in " + folder.root().string() + ": " + error.message());
+    engine().Notify("notice.folder_unusable", folder.root().string());
+  } else if (SaveLimbaSystem::Exists(folder)) {
     LoadPlayer();
   } else {
     SavePlayer();
@@ -41,7 +46,15 @@ void MENIU::NewGame() {
 }
 
 void MENIU::LoadGame() {
-  if (!async_ && SaveSystem::Exists(engine().dataFolder())) Launch(LoadingScreen());
+  if (async_) return;
+  const SaveFile save = SaveSystem::Open(engine().dataFolder());
+  if (save.state == SaveFile::State::Unreadable) {
+    // The colony stays where it is, and the button too, for another try.
+    LogError("The saved colony can't be read: " + save.error.message());
+    engine().Notify("notice.save_unreadable");
+    return;
+  }
+  if (save.state != SaveFile::State::Missing) Launch(LoadingScreen());
 }
 
 Routine MENIU::LoadingScreen() {

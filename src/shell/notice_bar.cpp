@@ -1,6 +1,7 @@
 #include "shell/notice_bar.h"
 
 #include "platform/engine/engine.h"
+#include "platform/text/figures.h"
 #include "shell/i18n.h"
 
 namespace dustwell {
@@ -20,6 +21,10 @@ void NoticeBar::Update(float /*dt*/) {
   bar->SetActive(shown_.has_value());
   if (!shown_) return;
   I18n::Write(*label, *shown_);
+  // A notice may name a place, such as the data folder; a path is written as it is, not as a figure.
+  if (const std::string place = engine().NoticeFigure(*shown_); !place.empty()) {
+    label->text = FillPattern(I18n::Text(*shown_), place);
+  }
   stepsLeft_ = StepsToRead(*shown_);
 }
 

@@ -237,17 +237,27 @@ TEST_F(SaveAndLoad, ADamagedSaveThatCannotBeMovedIsNotOverwritten) {
   ASSERT_FALSE(folder().Write("qx.plm", "precious"));
   fs::permissions(temp.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                    fs::perms::others_read | fs::perms::others_exec);
-  // Each code is a way to fail.
+  // Read-only to the player, who is told that the file stays where it is, and nothing more: no save is tried.
   Process player([&] {
     DropRoot();
     Enter();
-    if (engine.TakeNotice() != "notice.save_damaged") _exit(1);
-    if (engine.TakeNotice() != "notice.save_failed") _exit(2);
-    if (TakeSavedLabel()) _exit(3);
-    _exit(0);
+    const bool told = engine.TakeNotice() == "notice.save_damaged_stuck" && !engine.TakeNotice();
+    _exit(told && !TakeSavedLabel() ? 0 : 1);
   });
   EXPECT_EQ(player.Wait(), 0);
   EXPECT_EQ(folder().Read("qx.plm"), "precious");
+}
+
+TEST_F(SaveAndLoad, ASaveThatCannotBeReadIsNotTakenForDamageAndNotReplaced) {
+  // Reading a folder fails as a failing device does, after the file has been opened.
+  std::filesystem::create_directory(folder().PathOf("qx.plm"));
+  engine.AddScene({"Menu", [](Scene& /*scene*/) {}});
+  Enter();
+  EXPECT_EQ(engine.TakeNotice(), "notice.save_unreadable");
+  engine.Step();
+  EXPECT_EQ(GameManager::instance, nullptr) << "back to the menu";
+  EXPECT_TRUE(std::filesystem::is_directory(folder().PathOf("qx.plm")));
+  EXPECT_FALSE(folder().Exists("qx.plm.damaged"));
 }
 
 TEST_F(SaveAndLoad, WildValuesThatNoRuleExpectsDoNoHarm) {

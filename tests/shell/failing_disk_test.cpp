@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/save_system.h"
 #include "shell/i18n.h"
 #include "support/full_disk.h"
@@ -34,6 +36,35 @@ TEST_F(FailingDiskTest, ANewGameKeepsADamagedSave) {
   Play("restart\npress AskNewGame");
   NewColony();
   EXPECT_EQ(data.Read("qx.plm.damaged"), "half a colony");
+}
+
+TEST_F(FailingDiskTest, ASaveThatCannotBeReadKeepsThePlayerAtTheMenuUntilItCan) {
+  NewColony();
+  Play("save\nrestart");
+  const std::filesystem::path file = folder.path() / "qx.plm";
+  std::filesystem::rename(file, folder.path() / "kept");
+  std::filesystem::create_directory(file);  // Its read fails, as a failing device's does.
+  Play("press LoadGame\nsteps 2\nexpect scene == 0\nexpect \"text:could not be read from the device\" == 1");
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "qx.plm.damaged"));
+
+  std::filesystem::remove(file);
+  std::filesystem::rename(folder.path() / "kept", file);
+  Play("press LoadGame\nuntil scene == 1 10");
+}
+
+TEST_F(FailingDiskTest, ADataFolderThatIsAFileIsNamedAtStartAndANewGameCanStillBePlayed) {
+  const TempFolder home;
+  const std::filesystem::path file = home.path() / "dustwell";
+  std::ofstream(file) << "not a folder";
+  Driver cramped({.dataFolder = file});
+  cramped.Steps(2);
+  EXPECT_THAT(cramped.TextsOnScreen(),
+              testing::Contains(testing::HasSubstr("Colonies can't be saved in " + file.string())));
+  cramped.Press("NewGame");
+  ASSERT_TRUE(cramped.WaitUntil([&] { return cramped.engine().sceneIndex() == 1; }, 10));
+  EXPECT_THAT(cramped.TextsOnScreen(), testing::Not(testing::Contains(testing::HasSubstr("could not be deleted"))));
+  EXPECT_EQ(ReadFile(file), "not a folder");
 }
 
 }  // namespace

@@ -42,6 +42,16 @@ void Engine::Notify(std::string_view textKey) {
   if (std::count(notices_.begin(), notices_.end(), textKey) == 0) notices_.emplace_back(textKey);
 }
 
+void Engine::Notify(std::string_view textKey, std::string_view figure) {
+  noticeFigures_.insert_or_assign(std::string(textKey), std::string(figure));
+  Notify(textKey);
+}
+
+std::string Engine::NoticeFigure(std::string_view textKey) const {
+  const auto found = noticeFigures_.find(textKey);
+  return found != noticeFigures_.end() ? found->second : "";
+}
+
 std::optional<std::string> Engine::TakeNotice() {
   // A scene that is about to end would take the notice with it.
   if (notices_.empty() || requestedIndex_) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/base/random.h"
+#include "platform/base/string_map.h"
 #include "platform/engine/host.h"
 #include "platform/engine/pointer_router.h"
 #include "platform/scene/painter.h"
@@ -67,7 +68,11 @@ class Engine {
 
   /// Tells the player something, whatever the scene: queues the key of a text for the scene's notice bar.
   void Notify(std::string_view textKey);
+  /// The same for a text with a place for a figure ("{}"), such as the name of a folder.
+  void Notify(std::string_view textKey, std::string_view figure);
   std::optional<std::string> TakeNotice();
+  /// What fills the place in the notice's text; "" for one that has none.
+  std::string NoticeFigure(std::string_view textKey) const;
 
   // For back ends.
 
@@ -103,6 +108,7 @@ class Engine {
   bool quitRequested_ = false;
   std::uint64_t steps_ = 0;
   std::deque<std::string> notices_;
+  StringMap<std::string> noticeFigures_;
   std::vector<SceneDef> sceneDefs_;
   int sceneIndex_ = -1;
   int builtIndex_ = -1;
