@@ -129,6 +129,7 @@ void RegrowDeposits(ColonyState& state) {
 }  // namespace
 
 void GameManager::Update(float dt) {
+  ReportSaves();
   RunAirDrop(*this, dt);
   state.timpDelay -= dt;
   if (state.timpDelay < 0) RunBookkeeping();

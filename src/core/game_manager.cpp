@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tags.h"
+#include "platform/base/log.h"
 #include "platform/engine/engine.h"
 
 namespace dustwell {
@@ -11,6 +12,13 @@ GameManager* GameManager::instance = nullptr;
 
 GameManager::~GameManager() {
   if (instance == this) instance = nullptr;
+  if (!saves_) return;
+  // The next scene may read the file, or delete it.
+  saves_->Finish();
+  if (const std::optional<std::error_code> outcome = saves_->TakeOutcome(); outcome && *outcome) {
+    LogError("Can't save the colony: " + outcome->message());
+    engine().Notify("notice.save_failed");
+  }
 }
 
 void GameManager::Play(Sound sound) const {

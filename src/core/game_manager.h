@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "core/second_triggers.h"
 #include "core/sounds.h"
 #include "platform/scene/object.h"
+#include "platform/storage/background_writer.h"
 
 namespace dustwell {
 
@@ -71,8 +73,11 @@ class GameManager final : public Component {
   /// Creates a construction site's object, named after its unfinished-building slot. It writes no slot either.
   Object& CreateSite(BuildingType type, int unfinishedSlot, Vec2 position);
 
-  /// Writes the save file. On failure the old file stays, the player is told, and the game goes on.
+  /// Writes the save file, off the frame's thread. On failure the old file stays, the player is told, and the game
+  /// goes on. The last save before the scene ends is written before it is gone.
   void SavePlayer();
+  /// Waits for the saves under way, and tells the player how they went; the frame does the same as they end.
+  void FinishSaving();
   /// Applies a save and creates its buildings.
   void LoadPlayer(const PlayerData& data);
 
@@ -130,6 +135,9 @@ class GameManager final : public Component {
 
   std::array<Template, kBuildingTypeCount> buildingTemplates_;
   std::array<Template, kBuildingTypeCount> siteTemplates_;
+  void ReportSaves();
+
+  std::unique_ptr<BackgroundWriter> saves_;
   /// False when the file holds a colony that could not be read, and that saving this one would overwrite.
   bool savesAllowed_ = true;
 };

@@ -59,9 +59,23 @@ void CreateSites(GameManager& game) {
 void GameManager::SavePlayer() {
   // The colony on the map is not the one in the file, which must be left as it is.
   if (!savesAllowed_) return;
-  const DataFolder& folder = engine().dataFolder();
-  if (const std::error_code error = SaveSystem::SavePlayer(folder, state)) {
-    LogError("Can't save the colony to " + folder.PathOf(SaveSystem::kFileName).string() + ": " + error.message());
+  if (!saves_) saves_ = std::make_unique<BackgroundWriter>(engine().dataFolder(), std::string(SaveSystem::kFileName));
+  // Only the snapshot is taken on this thread: the rules may save on every frame of a second, and a device may take
+  // far longer than a frame to write.
+  saves_->Write(PlayerData(state).Encode());
+}
+
+void GameManager::FinishSaving() {
+  if (saves_) saves_->Finish();
+  ReportSaves();
+}
+
+void GameManager::ReportSaves() {
+  const std::optional<std::error_code> outcome = saves_ ? saves_->TakeOutcome() : std::nullopt;
+  if (!outcome) return;
+  if (*outcome) {
+    LogError("Can't save the colony to " + engine().dataFolder().PathOf(SaveSystem::kFileName).string() + ": " +
+             outcome->message());
     engine().Notify("notice.save_failed");
     return;
   }

@@ -89,6 +89,7 @@ class CoreTest : public testing::Test, private SoundEffects, private AttackSpawn
     engine.LoadScene(0);
     engine.Step();
     engine.Step();
+    if (GameManager::instance) game().FinishSaving();
   }
 
   void SaveAndReload() {
@@ -133,8 +134,9 @@ class CoreTest : public testing::Test, private SoundEffects, private AttackSpawn
     return shown;
   }
 
-  /// The saved fields as the file holds them now.
+  /// The saved fields as the file holds them once the saves under way are done.
   ColonyState OnDisk() const {
+    if (GameManager::instance) game().FinishSaving();
     ColonyState saved = QuietColony();
     SaveSystem::LoadPlayer(folder()).value().ApplyTo(saved);
     return saved;

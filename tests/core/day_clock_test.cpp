@@ -29,6 +29,7 @@ TEST_F(DayClock, AYearHasItsDatesTemperaturesArrivalsAndSaves) {
         if (TakeSavedLabel()) savedAt.insert(state().secundeFixe);
         engine.timeScale = 40;
         engine.Step();
+        game().FinishSaving();
       }
       EXPECT_EQ(savedAt, (std::set<float>{300, 600}));
       EXPECT_GE(state().temperaturi, kDegrees[month - 1].first);

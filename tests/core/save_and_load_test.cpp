@@ -7,7 +7,9 @@
 #include "colony_fixture.h"
 #include "core/building_slots.h"
 #include "core/colony_fields.h"
+#include "core/day_times.h"
 #include "core/text_salvare.h"
+#include "platform/base/numbers.h"
 #include "platform/storage/record_stream.h"
 #include "support/full_disk.h"
 #include "system/process.h"
@@ -282,11 +284,23 @@ TEST_F(SaveAndLoad, AFailedSaveIsReportedAndLeavesTheOldOne) {
   {
     const FullDisk full;
     game().SavePlayer();
+    game().FinishSaving();
   }
   EXPECT_FALSE(TakeSavedLabel());
   EXPECT_EQ(engine.TakeNotice(), "notice.save_failed");
   EXPECT_EQ(log.size(), 1u);
   EXPECT_EQ(OnDisk().Rcurent, 50);
+}
+
+TEST_F(SaveAndLoad, OfTheSavesOfOneRoundedSecondTheLastIsWhatIsOnDisk) {
+  Enter();
+  state().inumaraSecunde = kNightSaveSecond - 0.5f;
+  int frames = 0;
+  for (; RoundHalfEven(state().inumaraSecunde + kStepSeconds) == kNightSaveSecond; ++frames) engine.Step();
+  const float last = state().inumaraSecunde;
+  game().FinishSaving();
+  EXPECT_GT(frames, 30) << "the rules save on every frame of that second";
+  EXPECT_EQ(OnDisk().inumaraSecunde, last);
 }
 
 TEST_F(SaveAndLoad, AMissingFileIsLogged) {
@@ -300,9 +314,11 @@ TEST_F(SaveAndLoad, TheSavedLabelCountsFromTheFirstOfTwoSaves) {
   label.Add<textSalvare>(1.9f);
   for (int showing = 0; showing < 2; ++showing) {
     game().SavePlayer();
+    game().FinishSaving();
     Run(1.5f);
     EXPECT_TRUE(label.active());
     game().SavePlayer();
+    game().FinishSaving();
     Run(0.5f);
     EXPECT_FALSE(label.active());
   }

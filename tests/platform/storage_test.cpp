@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <bit>
-#include <csignal>
 #include <fstream>
 
 #include "platform/base/random.h"
+#include "platform/storage/background_writer.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/record_stream.h"
 #include "platform/storage/settings.h"
 #include "playtest/temp_folder.h"
+#include "support/full_disk.h"
 
 namespace dustwell {
 namespace {
@@ -41,14 +41,11 @@ TEST(DataFolder, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
   const DataFolder folder(temp.path());
   ASSERT_FALSE(folder.Write("a", "old"));
 
-  rlimit usual{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
-  const rlimit tight{100, usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  const std::error_code error = folder.Write("a", std::string(1000, 'n'));
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, handler);
+  std::error_code error;
+  {
+    const FullDisk full;
+    error = folder.Write("a", std::string(1000, 'n'));
+  }
 
   EXPECT_EQ(error, std::errc::file_too_large);
   EXPECT_EQ(folder.Read("a"), "old");
@@ -65,6 +62,30 @@ TEST(DataFolder, MovingAsideNeverReplacesAnEarlierFile) {
   EXPECT_EQ(folder.Read("a.old"), "first");
   EXPECT_EQ(folder.Read("a.old.2"), "second");
   EXPECT_TRUE(folder.MoveAside("a", "a.old")) << "there is nothing left to move";
+}
+
+TEST(BackgroundWriter, WritesTheNewestBytesAndSaysHowTheLastWriteWent) {
+  const TempFolder temp;
+  const DataFolder folder(temp.path());
+  {
+    BackgroundWriter writer(folder, "a");
+    EXPECT_EQ(writer.TakeOutcome(), std::nullopt);
+    for (int i = 0; i <= 100; ++i) writer.Write(std::to_string(i));
+    writer.Finish();
+    EXPECT_EQ(folder.Read("a"), "100");
+    EXPECT_EQ(writer.TakeOutcome(), std::error_code());
+    EXPECT_EQ(writer.TakeOutcome(), std::nullopt) << "each outcome is told once";
+    {
+      const FullDisk full;
+      writer.Write("lost");
+      writer.Finish();
+    }
+    EXPECT_EQ(writer.TakeOutcome(), std::errc::file_too_large);
+    EXPECT_EQ(folder.Read("a"), "100");
+    writer.Write("last");
+  }
+  EXPECT_EQ(folder.Read("a"), "last") << "its end waits for the last write";
+  EXPECT_EQ(FileCount(temp.path()), 1u);
 }
 
 class SettingsTest : public testing::Test {

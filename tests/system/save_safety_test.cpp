@@ -53,6 +53,7 @@ class SaveSafety : public GameTest {
       obstruct();
       state().Rlemn = 1;
       manager().SavePlayer();
+      manager().FinishSaving();
       _exit(game.engine().TakeNotice() == "notice.save_failed" ? 0 : 1);
     });
     EXPECT_EQ(saver.Wait(), 0);
@@ -162,6 +163,7 @@ TEST_F(SaveSafety, DyingPartWayThroughTheBytesLosesNothing) {
       LimitFileSize(written);
       state().Rlemn = 1;
       manager().SavePlayer();
+      manager().FinishSaving();
     });
     ASSERT_EQ(saver.Wait(), 128 + SIGKILL);
     EXPECT_EQ(Litter().size(), 1u);

@@ -79,6 +79,8 @@ void Driver::Steps(int count) {
 
 void Driver::Step() {
   engine().Step();
+  // Scripted play waits for each save, so that what it sees follows from its inputs alone.
+  if (GameManager::instance) GameManager::instance->FinishSaving();
   if (afterStep) afterStep();
 }
 

@@ -124,6 +124,7 @@ class Interpreter {
   void Save() {
     driver_.colony();  // Fails outside the colony scene.
     GameManager::instance->SavePlayer();
+    GameManager::instance->FinishSaving();
   }
 
   void ListScreen() {
