@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  return dustwell::RunRounds({argv, argv + argc}, {.purpose = "Feeds damaged saves to the reader, and loads some.",
-                                                   .inputsPerRound = 5000,
-                                                   .play = dustwell::Fuzz});
+  return dustwell::RunRounds(argc, argv,
+                             {.purpose = "Feeds damaged saves to the reader, and loads some.",
+                              .inputsPerRound = 5000,
+                              .play = dustwell::Fuzz});
 }

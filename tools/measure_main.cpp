@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "core/game_manager.h"
+#include "platform/base/command_line.h"
 #include "platform/sdl/window.h"
 #include "platform/storage/assets.h"
 #include "playtest/full_colony.h"
@@ -16,11 +17,6 @@
 
 namespace dustwell {
 namespace {
-
-constexpr std::string_view kUsage = R"(Usage: measure years|window DIR
-  years   plays a full colony for ten game years without a window, and leaves a full colony saved in DIR
-  window  opens a window, loads the colony saved in DIR, and opens its screens
-)";
 
 /// A line of the kernel's account of this process: "VmRSS" is the memory in use, "VmHWM" its peak.
 double Megabytes(std::string_view field) {
@@ -116,16 +112,22 @@ void MeasureWindow(const std::filesystem::path& folder) {
 }  // namespace dustwell
 
 int main(int argc, char** argv) {
-  const std::string_view mode = argc == 3 ? argv[1] : "";
-  if (mode != "years" && mode != "window") {
-    std::cerr << dustwell::kUsage;
-    return 2;
-  }
-  try {
-    mode == "years" ? dustwell::MeasureYears(argv[2]) : dustwell::MeasureWindow(argv[2]);
+  using namespace dustwell;
+  const CommandLine line{
+      .operands = "years|window DIR",
+      .purpose =
+          "years: plays a full colony for ten game years without a window, and leaves a full colony saved in DIR.\n"
+          "window: opens a window, loads the colony saved in DIR, and opens its screens.",
+      .operandCount = 2};
+  return RunProgram(argc, argv, line, [](const std::vector<std::string>& operands) {
+    const std::string& mode = operands[0];
+    if (mode == "years") {
+      MeasureYears(operands[1]);
+    } else if (mode == "window") {
+      MeasureWindow(operands[1]);
+    } else {
+      throw std::invalid_argument("the first argument is years or window, not " + mode);
+    }
     return 0;
-  } catch (const std::exception& error) {
-    std::cerr << "measure: " << error.what() << '\n';
-    return 1;
-  }
+  });
 }

@@ -111,8 +111,8 @@ class om final : public Fighter {
   std::optional<Claim> mergeSpreMunca_;  ///< Its job in a building,
   std::optional<int> mergeSpreResurse_;  ///< or at a deposit.
   bool munceste_ = false;                ///< It has arrived at work.
-  bool construieste_ = false;
-  bool eLaConstructie_ = false;  ///< It has been a builder at some time.
+  bool construieste_ = false;            ///< It builds: it has committed to help at a site.
+  bool eLaConstructie_ = false;          ///< It has been a builder at some time.
 
   // Fighting.
   float asteaptaPutinInamic_ = 0;  ///< Ticks waited since the alarm.

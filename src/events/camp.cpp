@@ -15,13 +15,10 @@ constexpr float kLightOffAfter = 670;
 }  // namespace
 
 void OameniInTreacat::Update(float dt) {
-  cronometru_ += dt;
-  if (cronometru_ <= kLightTickSeconds) return;
-  cronometru_ = 0;
-
+  if (!LooksAtTheClock(dt, kLightTickSeconds)) return;
   const float second = colony_.inumaraSecunde;
   eAprins_ = eAprins_ ? second <= kLightOffAfter : second > kLightOnAfter && second < kLightOnBefore;
-  light_.color = eAprins_ ? lit_ : kTransparent;
+  SetLit(eAprins_);
 }
 
 void OpenOameniInTreacatMeniu::Start() { object().DestroyAfter(kStaySeconds); }

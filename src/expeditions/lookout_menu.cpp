@@ -1,13 +1,12 @@
 #include "expeditions/lookout_menu.h"
 
 #include "expeditions/big_map.h"
+#include "shell/attention.h"
 
 namespace dustwell {
 namespace {
 
 constexpr float kRefreshSeconds = 5;
-/// Draws the eye to the map button when a new team is ready.
-constexpr Color kNewTeamTint = Color::Bytes(111, 255, 255);
 
 }  // namespace
 
@@ -34,7 +33,7 @@ void MeniuExplorare::CerceteazaExploratoriBTN() {
     Pay(manager_.state, kTeamCost);
     DistrugeOmDinColonie();
     manager_.hud.butonHartaMare.Show();
-    mapButtonPicture->color = kNewTeamTint;
+    mapButtonPicture->color = kNewItemTint;  // a new team is ready
   }
   Refresh();
 }

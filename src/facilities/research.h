@@ -7,6 +7,7 @@
 #include "core/technologies.h"
 #include "platform/ui/action.h"
 #include "platform/ui/widgets.h"
+#include "shell/attention.h"
 
 namespace dustwell {
 
@@ -16,7 +17,6 @@ class CercetareAfiseaza final : public Component {
  public:
   /// One for each tier, and one that opens when nothing is left to research.
   static constexpr int kColumnCount = kTierCount + 1;
-  static constexpr Color kNewItemTint = Color::Bytes(111, 255, 255);
 
   struct TechnologyWidgets {
     Sprite picture;

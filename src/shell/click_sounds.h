@@ -4,7 +4,7 @@
 
 namespace dustwell {
 
-/// The click of the colony's buttons.
+/// The click of the colony's buttons ("sounds 2").
 class Sunete2 final : public Component {
  public:
   explicit Sunete2(AudioSource& source) : sunete2_(source) {}
@@ -12,10 +12,10 @@ class Sunete2 final : public Component {
   void SunetClick() { sunete2_.Play("click1"); }
 
  private:
-  AudioSource& sunete2_;
+  AudioSource& sunete2_;  ///< The clicks' channel.
 };
 
-/// The clicks of the main menu's buttons.
+/// The clicks of the main menu's buttons ("menu sounds").
 class SuneteMeniu final : public Component {
  public:
   explicit SuneteMeniu(AudioSource& source) : meniuSounds_(source) {}
@@ -24,7 +24,7 @@ class SuneteMeniu final : public Component {
   void SoundClick2() { meniuSounds_.Play("click2"); }
 
  private:
-  AudioSource& meniuSounds_;
+  AudioSource& meniuSounds_;  ///< The clicks' channel.
 };
 
 }  // namespace dustwell

@@ -5,7 +5,7 @@
 
 namespace dustwell {
 
-/// Leads the ending from its first part to the story map, and plays its music.
+/// Leads the ending from its first part to the story map, and plays its music ("closes scene 1").
 class inchide_scena1 final : public Component {
  public:
   explicit inchide_scena1(AudioSource& source) : alteSunete_(source) {}
@@ -25,18 +25,18 @@ class inchide_scena1 final : public Component {
  private:
   Routine MuzicaIntarziata();  ///< The delayed music.
 
-  AudioSource& alteSunete_;
+  AudioSource& alteSunete_;  ///< The music's channel ("other sounds").
 };
 
-/// Shows the story map.
+/// Shows the story map ("shows Tibet").
 class afiseazaTibet final : public Component {
  public:
-  Switchable hartaTibet;
+  Switchable hartaTibet;  ///< The story map.
 
   void AfiseazaHartaTibet() const { hartaTibet.Show(); }
 };
 
-/// Remembers whether the player wants to finish or to play on, and acts on it when the credits end.
+/// Remembers whether the player wants to finish or to play on, and acts on it when the credits end ("end of game").
 class final_joc final : public Component {
  public:
   void Termina() { terminaContinua_ = Choice::Finish; }
@@ -50,7 +50,7 @@ class final_joc final : public Component {
 
   void Finish();
 
-  Choice terminaContinua_ = Choice::None;
+  Choice terminaContinua_ = Choice::None;  ///< Finish or continue.
 };
 
 }  // namespace dustwell

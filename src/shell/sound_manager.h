@@ -19,7 +19,7 @@ class SoundManager final : public Component, public SoundEffects {
   void Play(Sound sound) override { meniuSounds_.Play(ClipOf(sound)); }
 
  private:
-  AudioSource& meniuSounds_;
+  AudioSource& meniuSounds_;  ///< The effects' channel ("menu sounds").
 };
 
 /// The colony's ambient sound: every few minutes another loop or a silence, and drums while it is under attack.
@@ -30,7 +30,7 @@ class SoundM2 final : public Component {
   void Update(float dt) override;
 
  private:
-  AudioSource& meniuSounds_;
+  AudioSource& meniuSounds_;  ///< The ambient channel ("menu sounds").
   const ColonyState& colony_;
   float timpVerificaAtac_ = 0;    ///< Seconds since the attack flag was sampled.
   float timpSunet_ = 0;           ///< Seconds since the last choice.

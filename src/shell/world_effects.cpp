@@ -26,16 +26,12 @@ void apareiarba::Update(float dt) {
 }
 
 void LuminiNoaptea::Update(float dt) {
-  cronometru_ += dt;
-  if (cronometru_ <= random().Whole(8, 14)) return;
-  cronometru_ = 0;
-  if (!colony_.cercetareIluminat) return;
-
+  if (!LooksAtTheClock(dt, random().Whole(8, 14)) || !colony_.cercetareIluminat) return;
   const float second = colony_.inumaraSecunde;
   if (second > kLampsOnAfter && second < kLampsOffAfter) {
-    light_.color = lit_;
+    SetLit(true);
   } else if (second > kLampsOffAfter) {
-    light_.color = kTransparent;
+    SetLit(false);
   }
 }
 

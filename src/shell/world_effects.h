@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "platform/scene/sprite_renderer.h"
 #include "platform/ui/widgets.h"
+#include "shell/night_light.h"
 
 // The small components that give the map its life.
 
@@ -22,20 +23,11 @@ class apareiarba final : public Component {
 };
 
 /// A street lamp's light, which burns at night once public lighting is researched.
-class LuminiNoaptea final : public Component {
+class LuminiNoaptea final : public NightLight {
  public:
-  /// The lit picture's alpha is 1 / `intensitate`.
-  LuminiNoaptea(SpriteRenderer& light, Color color, float intensitate, const ColonyState& colony)
-      : light_(light), lit_(color.WithAlpha(1 / intensitate)), colony_(colony) {}
+  using NightLight::NightLight;
 
-  void Start() override { light_.color = kTransparent; }
   void Update(float dt) override;
-
- private:
-  SpriteRenderer& light_;
-  Color lit_;
-  const ColonyState& colony_;
-  float cronometru_ = 0;  ///< Seconds since it looked at the clock.
 };
 
 /// The sand cloud. It sweeps the map from west to east again and again, and ends the storm when its time is up.
@@ -77,8 +69,8 @@ class SPRITEcladire final : public Component {
   void Start() override { PuneSpriteDiferit(); }
 
  private:
-  SpriteRenderer& spriteCasa1_;
-  std::vector<Sprite> spriteCase1_;
+  SpriteRenderer& spriteCasa1_;      ///< The building's picture ("sprite of house 1").
+  std::vector<Sprite> spriteCase1_;  ///< The looks to choose from ("sprites of houses 1").
 };
 
 /// Sits on an image of the interface, for buttons that take its tint away.

@@ -23,9 +23,9 @@ class ResearchTest : public GameTest {
     std::vector<std::string> tinted;
     for (const Widget* widget : AllWidgets(game.scene())) {
       const auto* image = dynamic_cast<const Image*>(widget);
-      if (image && image->color == CercetareAfiseaza::kNewItemTint) tinted.push_back(image->sprite);
+      if (image && image->color == kNewItemTint) tinted.push_back(image->sprite);
       const auto* label = dynamic_cast<const Label*>(widget);
-      if (label && label->color == CercetareAfiseaza::kNewItemTint) tinted.push_back(label->text);
+      if (label && label->color == kNewItemTint) tinted.push_back(label->text);
     }
     return tinted;
   }

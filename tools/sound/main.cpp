@@ -1,11 +1,10 @@
 // Synthesises every sound of the game. After changing a recipe, run `make_sounds assets/sound`.
 
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
-#include <iostream>
 
 #include "clips.h"
+#include "platform/base/command_line.h"
 #include "wav.h"
 
 namespace dustwell::sound {
@@ -21,18 +20,13 @@ void WriteClips(const std::filesystem::path& folder, const std::vector<Clip>& cl
 }  // namespace
 }  // namespace dustwell::sound
 
-int main(int argc, char* argv[]) {
-  using namespace dustwell::sound;
-  if (argc != 2 || argv[1][0] == '-') {
-    std::cerr << "usage: make_sounds DIR\nWrites the game's effects and music into DIR as WAV files.\n";
-    return EXIT_FAILURE;
-  }
-  try {
-    WriteClips(argv[1], MakeEffects());
-    WriteClips(argv[1], MakeMusic());
-  } catch (const std::exception& error) {
-    std::cerr << "make_sounds: " << error.what() << '\n';
-    return EXIT_FAILURE;
-  }
-  return EXIT_SUCCESS;
+int main(int argc, char** argv) {
+  using namespace dustwell;
+  const CommandLine line{
+      .operands = "DIR", .purpose = "Writes the game's effects and music into DIR as WAV files.", .operandCount = 1};
+  return RunProgram(argc, argv, line, [](const std::vector<std::string>& operands) {
+    sound::WriteClips(operands[0], sound::MakeEffects());
+    sound::WriteClips(operands[0], sound::MakeMusic());
+    return EXIT_SUCCESS;
+  });
 }

@@ -4,19 +4,13 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/base/command_line.h"
 #include "platform/base/log.h"
 #include "playtest/temp_folder.h"
 #include "stress/starting_colonies.h"
 
 namespace dustwell {
 namespace {
-
-constexpr std::string_view kOptions = R"(
-  --seed N       of the first round; each further round takes the next (1)
-  --inputs N     how many in all (10000)
-  --colony NAME  start from a new, full or expedition colony (each in turn)
-  --trace        say what each input is
-)";
 
 struct Options {
   std::uint64_t seed = 1;
@@ -25,27 +19,6 @@ struct Options {
   bool trace = false;
 };
 
-std::optional<Options> Parse(std::span<char*> arguments) {
-  Options options;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    const bool hasValue = i + 1 < arguments.size();
-    if (argument == "--seed" && hasValue) {
-      options.seed = std::stoull(arguments[++i]);
-    } else if (argument == "--inputs" && hasValue) {
-      options.inputs = std::stoi(arguments[++i]);
-    } else if (argument == "--colony" && hasValue) {
-      const auto named = std::ranges::find(kStartingColonies, std::string_view(arguments[++i]), &StartingColony::name);
-      if (named == kStartingColonies.end()) return std::nullopt;
-      options.colony = &*named;
-    } else if (argument == "--trace") {
-      options.trace = true;
-    } else {
-      return std::nullopt;
-    }
-  }
-  return options;
-}
 
 void PlayRounds(const Options& options, const RoundsDef& def) {
   QuietLog();
@@ -80,19 +53,23 @@ void QuietLog() {
   });
 }
 
-int RunRounds(std::span<char*> commandLine, const RoundsDef& def) {
-  try {
-    const std::optional<Options> options = Parse(commandLine.subspan(1));
-    if (!options) {
-      std::cerr << "Usage: " << commandLine[0] << " [OPTION]...\n" << def.purpose << '\n' << kOptions;
-      return 2;
-    }
-    PlayRounds(*options, def);
+int RunRounds(int argc, char** argv, const RoundsDef& def) {
+  Options options;
+  const CommandLine line{
+      .purpose = def.purpose,
+      .options = {Whole("--seed", "of the first round; each further round takes the next (1)", options.seed),
+                  Whole("--inputs", "how many in all (10000)", options.inputs),
+                  {"--colony", "NAME", "start from a new, full or expedition colony (each in turn)",
+                   [&](std::string_view name) {
+                     const auto named = std::ranges::find(kStartingColonies, name, &StartingColony::name);
+                     options.colony = named == kStartingColonies.end() ? nullptr : &*named;
+                     return options.colony != nullptr;
+                   }},
+                  Flag("--trace", "say what each input is", options.trace)}};
+  return RunProgram(argc, argv, line, [&](const auto&) {
+    PlayRounds(options, def);
     return 0;
-  } catch (const std::exception& error) {
-    std::cerr << commandLine[0] << ": " << error.what() << '\n';
-    return 1;
-  }
+  });
 }
 
 }  // namespace dustwell

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <iosfwd>
-#include <span>
 
 #include "playtest/driver.h"
 
@@ -36,6 +35,6 @@ void QuietLog();
 
 /// The whole of a stress program: reads the command line, and plays rounds until the inputs are used up or one throws.
 /// Gives the exit status.
-int RunRounds(std::span<char*> commandLine, const RoundsDef& def);
+int RunRounds(int argc, char** argv, const RoundsDef& def);
 
 }  // namespace dustwell
