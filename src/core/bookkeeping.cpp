@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
-#include "platform/base/numbers.h"
-#include "platform/ui/widgets.h"
 
 namespace dustwell {
 namespace {
@@ -13,33 +11,12 @@ namespace {
 constexpr float kTickSeconds = 3;
 constexpr float kDepositFloor = 5;
 constexpr float kLowEnergy = 10;
-constexpr Color kNormalColor = Color::Bytes(135, 212, 125);
-constexpr Color kWarningColor = Color::Bytes(212, 125, 125);
-
-void ColorHud(const ColonyState& state, const ColonyHud& hud) {
-  const auto color = [](Label* label, bool enough) { label->color = enough ? kNormalColor : kWarningColor; };
+Shortages FindShortages(const ColonyState& state) {
   const bool enoughFood = state.RmancareBruta + state.Rmancare >= state.nrOameni;
-  color(hud.populatie, state.nrOameniCuCasa >= state.nrOameni);
-  color(hud.apa, state.Rapa >= state.nrOameni);
-  color(hud.mancareBruta, enoughFood);
-  color(hud.mancare, enoughFood);
-  color(hud.curent, state.Rcurent >= kLowEnergy);
-  color(hud.catiOameniLucreaza, state.cateLocuriDeMunca <= state.nrOameni);
-}
-
-void ShowStocks(const ColonyState& state, const ColonyHud& hud) {
-  hud.populatie->text = FormatGeneral(state.nrOameni) + "/" + FormatGeneral(state.nrOameniCuCasa);
-  hud.apa->text = FormatF0(state.Rapa);
-  hud.mancare->text = FormatF0(state.Rmancare);
-  hud.mancareBruta->text = FormatF0(state.RmancareBruta);
-  hud.lemne->text = FormatF0(state.Rlemn);
-  hud.fier->text = FormatF0(state.Rfier);
-  hud.unelte->text = FormatF0(state.Runelte);
-  hud.curent->text = FormatF0(state.Rcurent);
-  hud.nisip->text = FormatF0(state.Rnisip);
-  hud.cherestea->text = FormatF0(state.Rcherestea);
-  hud.arme->text = FormatF0(state.Rarme);
-  hud.sliderFericire->value = state.Rfericire;
+  return {.housing = state.nrOameniCuCasa < state.nrOameni,
+          .water = state.Rapa < state.nrOameni,
+          .food = !enoughFood,
+          .energy = state.Rcurent<kLowEnergy, .jobs = state.cateLocuriDeMunca> state.nrOameni};
 }
 
 float StoredTotal(const ColonyState& state) {
@@ -54,18 +31,18 @@ bool AttackIsDue(const ColonyState& state) {
 
 }  // namespace
 
-void GameManager::LateUpdate(float /*dt*/) { ShowStocks(state, hud); }
+void GameManager::LateUpdate(float /*dt*/) { display->ShowStocks(state); }
 
 void GameManager::RunBookkeeping() {
-  ColorHud(state, hud);
+  display->ShowShortages(FindShortages(state));
   for (Deposit& deposit : state.deposits) deposit.amount = std::max(deposit.amount, kDepositFloor);
   state.totalResurse = StoredTotal(state);
 
   if (state.suntMesaje) DeliverMessage();
   if (AttackIsDue(state) && FirstTime(state.aBagatAtac)) Atacuri();
   if (!state.suntAtacati) panels.PAtac.Hide();
-  // The label shows the jobs of the tick before, as the count comes after it.
-  hud.catiOameniLucreaza->text = FormatGeneral(state.cateLocuriDeMunca);
+  // The display shows the jobs of the tick before, as the count comes after it.
+  display->ShowJobs(state.cateLocuriDeMunca);
   CatiOameniLucreaza();
   state.timpDelay = kTickSeconds;
 }

@@ -5,40 +5,13 @@
 #include "core/colony_state.h"
 #include "core/switchable.h"
 
-// What the scene connects to `GameManager`. Every plain pointer must be set; a `Switchable`, a list or a template may
-// be left empty.
+// What the scene connects to `GameManager`: the things that rules show, hide and create. A `Switchable`, a list or a
+// template may be left empty. What the core draws goes through `ColonyDisplay` instead.
 
 namespace dustwell {
 
-class AudioSource;
-class Canvas;
-class Label;
-class Slider;
-class SpriteRenderer;
-struct HeatMaterial;
-
 /// The head-up display.
 struct ColonyHud {
-  Label* populatie = nullptr;           ///< Colonists against housing: "12/10".
-  Label* catiOameniLucreaza = nullptr;  ///< Jobs.
-  Label* apa = nullptr;                 ///< Water.
-  Label* mancareBruta = nullptr;        ///< Raw food.
-  Label* mancare = nullptr;             ///< Meals.
-  Label* lemne = nullptr;               ///< Wood.
-  Label* cherestea = nullptr;           ///< Planks.
-  Label* fier = nullptr;                ///< Metal.
-  Label* nisip = nullptr;               ///< Sand.
-  Label* unelte = nullptr;              ///< Tools.
-  Label* arme = nullptr;                ///< Weapons.
-  Label* curent = nullptr;              ///< Energy.
-  Label* data = nullptr;                ///< Year.
-  Label* temperatura = nullptr;         ///< Temperature: "27°C".
-  Numbered<Switchable, kMonthsPerYear> monthLabels;
-
-  Slider* sliderNoapteZi = nullptr;    ///< Time of day, 0 to `kDaySeconds`.
-  Slider* sliderFericire = nullptr;    ///< Happiness, 0 to 100.
-  Slider* slider_timp_drop = nullptr;  ///< Wait for the air drop, 0 to `kAirDropSeconds`.
-
   Switchable BTNvitezaX1;                       ///< Button back to speed 1, shown at speed 5.
   Switchable BTNvitezaX2;                       ///< Button for speed 5, shown at speed 1.
   Switchable textSalvare;                       ///< "Saved" label.
@@ -49,9 +22,6 @@ struct ColonyHud {
 
 /// Windows and help.
 struct ColonyPanels {
-  std::vector<Canvas*>
-      menuCanvases;  ///< Of the menus that a tap on the map opens; all are disabled on the first frame.
-
   Switchable PincepeTutorial;         ///< Start tutorial.
   Switchable p3case;                  ///< Help: three houses.
   Switchable PmutaCladirea;           ///< Help: moving a building into place.
@@ -70,8 +40,6 @@ struct ColonyPanels {
 
 /// Things on and over the map.
 struct ColonyWorld {
-  SpriteRenderer* noapte = nullptr;               ///< Night overlay; the clock sets its colour's alpha.
-  HeatMaterial* shaderNivelCaldura = nullptr;     ///< Heat shimmer.
   Numbered<Switchable, 3> imagApa;                ///< Additions to the water generator: picture k from level k + 1 on.
   std::vector<Vec2> randomPuncteIesitHarta;       ///< Points at which food gatherers may leave the map.
   std::vector<Vec2> puncteRandomOameniInTreacat;  ///< Points at which passers-by may camp.
@@ -80,12 +48,6 @@ struct ColonyWorld {
     int fromLevel = 2;
     for (const Switchable& picture : imagApa) picture.SetActive(level >= fromLevel++);
   }
-};
-
-struct ColonyAudio {
-  AudioSource* audioSource1 = nullptr;  ///< Effects.
-  AudioSource* audioSource2 = nullptr;  ///< Ambient sound.
-  Slider* sliderVolum = nullptr;        ///< Volume.
 };
 
 /// What the colony creates, apart from buildings. Each subsystem adds its parts.

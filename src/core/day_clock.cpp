@@ -8,8 +8,6 @@
 #include "core/game_manager.h"
 #include "platform/base/numbers.h"
 #include "platform/engine/engine.h"
-#include "platform/scene/sprite_renderer.h"
-#include "platform/ui/widgets.h"
 
 namespace dustwell {
 namespace {
@@ -37,7 +35,7 @@ constexpr float kDepositRefill = 30;
 void RunAirDrop(GameManager& game, float dt) {
   ColonyState& state = game.state;
   state.timpDrop += dt;
-  game.hud.slider_timp_drop->value = state.timpDrop;
+  game.display->ShowAirDropWait(state.timpDrop);
   if (state.timpDrop > kAirDropSeconds && FirstTime(state.aFostDrop)) {
     state.timpDrop = 0;
     const float x = game.random().Real(-kAirDropRange, kAirDropRange);
@@ -103,14 +101,12 @@ void FadeNight(GameManager& game, float dt) {
   } else if (state.inumaraSecunde >= kDaySeconds - kTwilightSeconds) {
     state.noapteAlfa -= dt / kSecondsPerNightAlpha;
   }
-  game.world.noapte->color = kWhite.WithAlpha(state.noapteAlfa);
+  game.display->ShowNight(state.noapteAlfa);
 }
 
 bool IsHot(const ColonyState& state) { return state.temperaturi >= kShimmerDegrees; }
-void ShimmerOn(GameManager& game) {
-  game.world.shaderNivelCaldura->magnitude = game.state.temperaturi / kDegreesPerShimmer;
-}
-void ShimmerOff(GameManager& game) { game.world.shaderNivelCaldura->magnitude = 0; }
+void ShimmerOn(GameManager& game) { game.display->ShowShimmer(game.state.temperaturi / kDegreesPerShimmer); }
+void ShimmerOff(GameManager& game) { game.display->ShowShimmer(0); }
 
 void MournUnburiedDead(GameManager& game) {
   if (game.state.nrOameniMorti > 0) {
@@ -139,7 +135,7 @@ void GameManager::Update(float dt) {
   RunNightAndMorning(*this);
   if (state.inumaraZile == kDaysPerMonth + 1) BeginMonth(*this);
   FadeNight(*this, dt);
-  hud.sliderNoapteZi->value = state.inumaraSecunde;
+  display->ShowClock(state.inumaraSecunde);
 
   RunSecondTriggers();
   if (state.suntAtacati && FirstTime(state.sunetAtac)) Play(Sound::SoundAlarm);

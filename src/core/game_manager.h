@@ -7,6 +7,7 @@
 
 #include "core/attack_spawner.h"
 #include "core/building_types.h"
+#include "core/colony_display.h"
 #include "core/colony_references.h"
 #include "core/colony_state.h"
 #include "core/messages.h"
@@ -34,8 +35,8 @@ class GameManager final : public Component {
   ColonyHud hud;
   ColonyPanels panels;
   ColonyWorld world;
-  ColonyAudio audio;
   ColonyTemplates templates;
+  ColonyDisplay* display = nullptr;           ///< Must be set before `Awake`.
   SoundEffects* soundEffects = nullptr;       ///< Without it the colony is silent.
   AttackSpawner* obiectCodAtacuri = nullptr;  ///< Without it attacks bring no enemies.
 

@@ -6,7 +6,6 @@
 #include "core/tags.h"
 #include "platform/base/numbers.h"
 #include "platform/engine/engine.h"
-#include "platform/ui/widgets.h"
 
 namespace dustwell {
 namespace {
@@ -133,11 +132,7 @@ void GameManager::DrawTemperature() {
 }
 
 void GameManager::ShowDateAndWeather() {
-  hud.data->text = FormatGeneral(state.inumaraAni);
-  hud.temperatura->text = FormatGeneral(state.temperaturi) + "°C";
-  if (const std::optional<int> current = WholeBetween(state.inumaraLuni, 1, kMonthsPerYear)) {
-    for (int month = 1; month <= kMonthsPerYear; ++month) hud.monthLabels[month].SetActive(month == *current);
-  }
+  display->ShowDate(state.inumaraAni, state.temperaturi, WholeBetween(state.inumaraLuni, 1, kMonthsPerYear));
 }
 
 }  // namespace dustwell

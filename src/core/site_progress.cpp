@@ -27,7 +27,7 @@ void SiteProgress::SetWorking(bool working) {
 }
 
 void SiteProgress::ShowProgress() {
-  display_.cladireCumSeConstruieste.sprite = display_.stages[StageOf(timpConstructie_, timpConstructieInitial_)];
+  display_.showStage(StageOf(timpConstructie_, timpConstructieInitial_));
   display_.bar.scale.x = timpConstructie_ > 0 ? 1 - timpConstructie_ / timpConstructieInitial_ : 1;
 }
 

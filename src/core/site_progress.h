@@ -1,26 +1,24 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
+#include <functional>
 
-#include "platform/scene/sprite_renderer.h"
+#include "platform/scene/object.h"
 
 namespace dustwell {
 
 /// The work left at a construction or demolition site, and how the site shows it: three stages, a bar and a work
-/// effect. It sits on a child of the site, beside the trigger that colonists touch and the component that decides
-/// when work is done.
+/// effect, which the scene draws. It sits on a child of the site, beside the trigger that colonists touch and the
+/// component that decides when work is done.
 class SiteProgress final : public Component {
  public:
   /// Game seconds from one piece of work to the next.
   static constexpr float kTickSeconds = 3;
 
-  using Stages = std::array<Sprite, 3>;  ///< Early, middle and late.
-
   struct Display {
-    Stages stages;
-    SpriteRenderer& cladireCumSeConstruieste;  ///< Shows the stage.
-    Object& bar;                               ///< Its x scale is the share of the work that is done.
-    Object& particleSys;                       ///< The work effect.
+    std::function<void(std::size_t stage)> showStage;  ///< 0 early, 1 middle, 2 late.
+    Object& bar;                                       ///< Its x scale is the share of the work that is done.
+    Object& particleSys;                               ///< The work effect.
   };
 
   SiteProgress(float workTime, Display display);

@@ -5,15 +5,11 @@
 #include "core/save_system.h"
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
-#include "platform/scene/audio_source.h"
-#include "platform/scene/sprite_renderer.h"
-#include "platform/ui/widgets.h"
 
 namespace dustwell {
 namespace {
 
 constexpr float kStartingEnergy = 50;
-constexpr float kAmbientVolume = 0.06f;
 constexpr float kScatterRange = 3;
 constexpr float kLoadedNightAlpha = 0.7f;
 
@@ -25,7 +21,7 @@ void ClearTallies(ColonyState& state) {
 void ShowNightIfFallen(GameManager& game) {
   if (game.state.inumaraSecunde <= kNightfallSecond + kTwilightSeconds) return;
   game.state.noapteAlfa = kLoadedNightAlpha;
-  game.world.noapte->color = kWhite.WithAlpha(kLoadedNightAlpha);
+  game.display->ShowNight(kLoadedNightAlpha);
 }
 
 void HideTakenRewards(const ColonyState& state, const ColonyPanels& panels) {
@@ -50,13 +46,11 @@ void GameManager::Awake() {
   instance = this;
   LoadOrFoundColony();
 
-  audio.audioSource1->volume = 1;
-  audio.audioSource2->volume = kAmbientVolume;
-  audio.sliderVolum->value = 1;
+  display->ShowFullVolume();
 
   ScatterNearCenter(templates.om, HeadCount(state.nrOameni));
   ScatterNearCenter(templates.caine, HeadCount(state.nrCaini));
-  world.shaderNivelCaldura->magnitude = 0;
+  display->ShowShimmer(0);
   DrawPoint(state.punctIesitHarta, world.randomPuncteIesitHarta);
 }
 
@@ -64,7 +58,7 @@ void GameManager::Start() {
   ClearTallies(state);
   ShowNightIfFallen(*this);
   HideTakenRewards(state, panels);
-  for (Canvas* canvas : panels.menuCanvases) canvas->SetEnabled(false);
+  display->CloseMenus();
   engine().timeScale = kNormalSpeed;
   DrawSchedules();
 
@@ -76,7 +70,7 @@ void GameManager::Start() {
   ShowWaterGenerator(*this);
   RefreshNrAngajatiLocMunca();
   RefreshLocatariCase();
-  hud.slider_timp_drop->value = state.timpDrop;
+  display->ShowAirDropWait(state.timpDrop);
 }
 
 void GameManager::LoadOrFoundColony() {

@@ -4,14 +4,14 @@
 
 namespace dustwell {
 
-/// Something that the rules only show and hide: an object, or the object of a widget. It must last as long as the
+/// Something that the rules only show and hide: an object, or the object of a component. It must last as long as the
 /// scene. Until one is assigned, showing and hiding do nothing.
 class Switchable {
  public:
   Switchable() = default;
   // NOLINTBEGIN(google-explicit-constructor): stands in for a pointer
   Switchable(Object* object) : object_(object) {}
-  Switchable(const Component* widget) : object_(&widget->object()) {}
+  Switchable(const Component* part) : object_(&part->object()) {}
   // NOLINTEND(google-explicit-constructor)
 
   Object* object() const { return object_; }

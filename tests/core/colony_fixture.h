@@ -10,14 +10,46 @@
 #include "core/tags.h"
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
-#include "platform/scene/audio_source.h"
-#include "platform/scene/sprite_renderer.h"
-#include "platform/ui/widgets.h"
 #include "playtest/temp_folder.h"
 
 namespace dustwell {
 
-/// A colony scene with nothing in it but the core: bare widgets, and templates that do nothing.
+/// Keeps what the core last showed, and counts the warnings.
+struct RecordingDisplay final : ColonyDisplay {
+  ColonyState stocks;  ///< As the last frame showed them.
+  Shortages shortages;
+  int shortageCalls = 0;
+  float jobs = -1;
+  float clock = -1;
+  float airDropWait = -1;
+  float year = 0;
+  float temperature = 0;
+  std::optional<int> month;
+  float night = 0;
+  float shimmer = 0;
+  bool fullVolume = false;
+  int menusClosed = 0;
+
+  void ShowStocks(const ColonyState& state) override { stocks = state; }
+  void ShowShortages(const Shortages& shown) override {
+    shortages = shown;
+    ++shortageCalls;
+  }
+  void ShowJobs(float count) override { jobs = count; }
+  void ShowClock(float second) override { clock = second; }
+  void ShowAirDropWait(float seconds) override { airDropWait = seconds; }
+  void ShowDate(float number, float degrees, std::optional<int> shownMonth) override {
+    year = number;
+    temperature = degrees;
+    if (shownMonth) month = shownMonth;
+  }
+  void ShowNight(float darkness) override { night = darkness; }
+  void ShowShimmer(float magnitude) override { shimmer = magnitude; }
+  void ShowFullVolume() override { fullVolume = true; }
+  void CloseMenus() override { ++menusClosed; }
+};
+
+/// A colony scene with nothing in it but the core: a display that records, and templates that do nothing.
 class CoreTest : public testing::Test, private SoundEffects, private AttackSpawner {
  protected:
   CoreTest() {
@@ -50,21 +82,10 @@ class CoreTest : public testing::Test, private SoundEffects, private AttackSpawn
     manager.obiectCodAtacuri = this;
     manager.templates.om.Add([](Object& colonist) { colonist.SetTag(tags::kColonist); });
 
+    manager.display = &display;
+
     Object& parts = scene.Create("parts");
     ColonyHud& hud = manager.hud;
-    for (Label** label :
-         {&hud.populatie, &hud.catiOameniLucreaza, &hud.apa, &hud.mancareBruta, &hud.mancare, &hud.lemne,
-          &hud.cherestea, &hud.fier, &hud.nisip, &hud.unelte, &hud.arme, &hud.curent, &hud.data, &hud.temperatura}) {
-      *label = &parts.Add<Label>();
-    }
-    for (Slider** slider :
-         {&hud.sliderNoapteZi, &hud.sliderFericire, &hud.slider_timp_drop, &manager.audio.sliderVolum}) {
-      *slider = &parts.Add<Slider>();
-    }
-    manager.audio.audioSource1 = &parts.Add<AudioSource>();
-    manager.audio.audioSource2 = &parts.Add<AudioSource>();
-    manager.world.noapte = &parts.Add<SpriteRenderer>("");
-    manager.world.shaderNivelCaldura = &heat;
     manager.world.puncteRandomOameniInTreacat = {{16, 2}};
 
     const auto hidden = [&parts] {
@@ -78,7 +99,6 @@ class CoreTest : public testing::Test, private SoundEffects, private AttackSpawn
                              &panels.Pcimitir, &panels.canvasMonetizare}) {
       *item = hidden();
     }
-    std::ranges::generate(hud.monthLabels, hidden);
     std::ranges::generate(manager.world.imagApa, hidden);
     manager.Awake();
   }
@@ -144,7 +164,7 @@ class CoreTest : public testing::Test, private SoundEffects, private AttackSpawn
 
   TempFolder temp;
   Host host;
-  HeatMaterial heat;
+  RecordingDisplay display;
   Engine engine{host, {.dataFolder = temp.path()}};
 
   ColonyState starting = QuietColony();

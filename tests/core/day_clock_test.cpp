@@ -34,8 +34,7 @@ TEST_F(DayClock, AYearHasItsDatesTemperaturesArrivalsAndSaves) {
       EXPECT_EQ(savedAt, (std::set<float>{300, 600}));
       EXPECT_GE(state().temperaturi, kDegrees[month - 1].first);
       EXPECT_LE(state().temperaturi, kDegrees[month - 1].second);
-      EXPECT_EQ(std::ranges::count_if(game().hud.monthLabels, &Switchable::active), 1);
-      EXPECT_TRUE(game().hud.monthLabels[month].active());
+      EXPECT_EQ(display.month, month);
     }
     EXPECT_EQ(state().Rfericire, month == 12 ? 55 : month >= 2 && month < 8 ? 40 : 50) << month;
   }
@@ -61,13 +60,14 @@ TEST_F(DayClock, NightFadesInAndOutAndTheShimmerFollowsTheHeat) {
                 {359, 0, 0}, {500, 0.6f, 0},    {715, 0.2f, 0}};
   for (const auto& [second, night, shimmer] : kLooks) {
     Run(second - state().inumaraSecunde);
-    EXPECT_NEAR(game().world.noapte->color.a, night, 0.02f) << second;
-    EXPECT_FLOAT_EQ(heat.magnitude, shimmer) << second;
+    EXPECT_NEAR(display.night, night, 0.02f) << second;
+    EXPECT_FLOAT_EQ(display.shimmer, shimmer) << second;
+    EXPECT_EQ(display.clock, state().inumaraSecunde);
   }
   Run(6);
-  EXPECT_EQ(game().world.noapte->color.a, 0);
+  EXPECT_EQ(display.night, 0);
   PassSecond(100);
-  EXPECT_EQ(heat.magnitude, 0) << "the first month is mild";
+  EXPECT_EQ(display.shimmer, 0) << "the first month is mild";
 }
 
 TEST_F(DayClock, TheMorningFeedsDogsReplacesColonistsAndSendsTheCaravan) {
@@ -85,7 +85,7 @@ TEST_F(DayClock, TheMorningFeedsDogsReplacesColonistsAndSendsTheCaravan) {
   EXPECT_EQ(Colonists(), 8);
   EXPECT_EQ(state().Rfericire, 100);
   EXPECT_EQ(Named("caravana(Clone)"), 1);
-  EXPECT_EQ(game().hud.temperatura->text, "27°C");
+  EXPECT_EQ(display.temperature, 27);
 }
 
 TEST_F(DayClock, TheHudShowsStocksAndWarnsOfShortage) {
@@ -96,46 +96,39 @@ TEST_F(DayClock, TheHudShowsStocksAndWarnsOfShortage) {
   state().Rmancare = 3;
   state().Rarme = 10;
   Tick();
-  const ColonyHud& hud = game().hud;
-  EXPECT_EQ(hud.populatie->text, "5/4");
-  EXPECT_EQ(hud.apa->text, "5");
-  EXPECT_EQ(hud.populatie->color, Color::Bytes(212, 125, 125));
-  EXPECT_EQ(hud.apa->color, Color::Bytes(212, 125, 125));
-  EXPECT_EQ(hud.mancare->color, Color::Bytes(135, 212, 125));
+  EXPECT_EQ(display.stocks.nrOameni, 5);
+  EXPECT_EQ(display.stocks.nrOameniCuCasa, 4);
+  EXPECT_EQ(display.stocks.Rapa, 4.5f);
+  EXPECT_TRUE(display.shortages.housing);
+  EXPECT_TRUE(display.shortages.water);
+  EXPECT_FALSE(display.shortages.food);
   EXPECT_EQ(state().totalResurse, 9.5f);
 }
 
 TEST_F(DayClock, TheStocksBarShowsEachChangeInTheFrameOfIt) {
   Enter();
   Tick();
-  const ColonyHud& hud = game().hud;
-  const Color colonistsColor = hud.populatie->color;
-  const std::string jobs = hud.catiOameniLucreaza->text;
+  const int warnings = display.shortageCalls;
+  const float jobs = display.jobs;
 
-  const std::tuple<float ColonyState::*, float, Label * ColonyHud::*, std::string_view> kFigures[] = {
-      {&ColonyState::Rapa, 40.4f, &ColonyHud::apa, "40"},
-      {&ColonyState::RmancareBruta, 7, &ColonyHud::mancareBruta, "7"},
-      {&ColonyState::Rmancare, 2.6f, &ColonyHud::mancare, "3"},
-      {&ColonyState::Rlemn, 11, &ColonyHud::lemne, "11"},
-      {&ColonyState::Rcherestea, 12, &ColonyHud::cherestea, "12"},
-      {&ColonyState::Rfier, 13, &ColonyHud::fier, "13"},
-      {&ColonyState::Rnisip, 14, &ColonyHud::nisip, "14"},
-      {&ColonyState::Runelte, 15, &ColonyHud::unelte, "15"},
-      {&ColonyState::Rarme, 16, &ColonyHud::arme, "16"},
-      {&ColonyState::Rcurent, 17, &ColonyHud::curent, "17"},
+  const std::pair<float ColonyState::*, float> kFigures[] = {
+      {&ColonyState::Rapa, 40.4f}, {&ColonyState::RmancareBruta, 7}, {&ColonyState::Rmancare, 2.6f},
+      {&ColonyState::Rlemn, 11},   {&ColonyState::Rcherestea, 12},   {&ColonyState::Rfier, 13},
+      {&ColonyState::Rnisip, 14},  {&ColonyState::Runelte, 15},      {&ColonyState::Rarme, 16},
+      {&ColonyState::Rcurent, 17},
   };
-  for (const auto& [stock, amount, label, shown] : kFigures) state().*stock = amount;
+  for (const auto& [stock, amount] : kFigures) state().*stock = amount;
   state().nrOameni = 9;
   state().Rfericire = 64;
   state().cateLocuriDeMunca = 30;
   engine.Step();
 
   ASSERT_GT(state().timpDelay, 2) << "no bookkeeping tick came in between";
-  for (const auto& [stock, amount, label, shown] : kFigures) EXPECT_EQ((hud.*label)->text, shown);
-  EXPECT_EQ(hud.populatie->text, "9/200");
-  EXPECT_EQ(hud.sliderFericire->value, 64);
-  EXPECT_EQ(hud.populatie->color, colonistsColor) << "colours wait for the tick";
-  EXPECT_EQ(hud.catiOameniLucreaza->text, jobs) << "so do the jobs";
+  for (const auto& [stock, amount] : kFigures) EXPECT_EQ(display.stocks.*stock, amount);
+  EXPECT_EQ(display.stocks.nrOameni, 9);
+  EXPECT_EQ(display.stocks.Rfericire, 64);
+  EXPECT_EQ(display.shortageCalls, warnings) << "warnings wait for the tick";
+  EXPECT_EQ(display.jobs, jobs) << "so do the jobs";
 }
 
 TEST_F(DayClock, DepositsAreFlooredRefilledAndRegrownOnceADay) {

@@ -78,8 +78,8 @@ TEST_F(SaveAndLoad, BringsBackTheFieldsAndTheObjects) {
   EXPECT_EQ(state().Rcurent, 49);
   EXPECT_EQ(state().vitezaJoc, 5);
   EXPECT_EQ(engine.timeScale, 1);
-  EXPECT_EQ(game().world.noapte->color.a, 0.7f);
-  EXPECT_TRUE(game().hud.monthLabels[7].active());
+  EXPECT_EQ(display.night, 0.7f);
+  EXPECT_EQ(display.month, 7);
   EXPECT_EQ(Named("iarba_generator(Clone)"), 1);
   EXPECT_TRUE(game().world.imagApa[2].active());
   EXPECT_FALSE(game().world.imagApa[3].active());

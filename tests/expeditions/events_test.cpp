@@ -2,6 +2,7 @@
 
 #include "expedition_fixture.h"
 #include "platform/scene/audio_source.h"
+#include "scenes/colony/colony_screen.h"
 
 namespace dustwell {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(EventTest, EveryAnswerHasItsOutcome) {
 
       // Without a step, in which the colonists would be busy too.
       const ColonyState before = state();
-      const AudioSource& effects = *manager().audio.audioSource1;
+      const AudioSource& effects = *manager().object().Get<ColonyScreen>()->effects;
       const int played = effects.playCount();
       ButtonThatDoes(game, fmt::format("Misiuni_evenimente.ButonRaspuns{}", answer)).Fire();
       EXPECT_EQ(Difference(before, state()), kOutcomes[event - 1][answer - 1]);

@@ -46,7 +46,7 @@ TEST_F(ResearchTest, OffersResearchOrEnergyByWhatIsInStock) {
   }
 
   game.Press("ButonCerceteaza");
-  EXPECT_EQ(manager().hud.curent->text, "0");
+  EXPECT_EQ(std::get<float>(game.Read("label:figure.energy")), 0);
   EXPECT_FALSE(game.CanPress("ButonCerceteaza"));
   EXPECT_FALSE(game.CanPress("GoToEnergy"));
 }

@@ -1,6 +1,7 @@
 #include "platform/scene/audio_source.h"
 #include "platform/storage/assets.h"
 #include "platform/ui/canvases.h"
+#include "scenes/colony/colony_screen.h"
 #include "shell/sound_manager.h"
 #include "shell/world_effects.h"
 #include "support/game_fixture.h"
@@ -83,16 +84,16 @@ TEST_F(ColonyEffectsTest, EveryCampSiteCanBeBroughtClearOfTheScreensEdgeAtTheNar
 TEST_F(ColonyEffectsTest, TheVolumeSliderSetsBothSourcesAndLeavesTheMapStill) {
   game.Press("DeschideMeniu");
   ShownWidgets(game.scene());
-  const Vec2 middle = manager().audio.sliderVolum->rect().Center() * CanvasScale(game.scene());
+  const Vec2 middle = manager().object().Get<ColonyScreen>()->volume->rect().Center() * CanvasScale(game.scene());
   Send(Kind::Down, middle + Vec2{40, 0});
   Send(Kind::Move, middle);
-  EXPECT_NEAR(manager().audio.audioSource1->volume, 0.5f, 0.001f);
-  EXPECT_NEAR(manager().audio.audioSource2->volume, 0.5f / 16, 0.001f);
+  EXPECT_NEAR(manager().object().Get<ColonyScreen>()->effects->volume, 0.5f, 0.001f);
+  EXPECT_NEAR(manager().object().Get<ColonyScreen>()->ambient->volume, 0.5f / 16, 0.001f);
   EXPECT_EQ(camera().position, Vec2{});
 }
 
 TEST_F(ColonyEffectsTest, ButtonsClickOnASourceOfTheirOwnAndLeaveTheEffectPlaying) {
-  const AudioSource& effects = *manager().audio.audioSource1;
+  const AudioSource& effects = *manager().object().Get<ColonyScreen>()->effects;
   const auto& sources = game.scene().audioSources();
   const auto clicks =
       std::ranges::find_if(sources, [](const AudioSource* source) { return source->clip() == "click1"; });
@@ -107,7 +108,7 @@ TEST_F(ColonyEffectsTest, ButtonsClickOnASourceOfTheirOwnAndLeaveTheEffectPlayin
   EXPECT_EQ(effects.clip(), "sirenaTrezireCulcare");
   EXPECT_EQ((*clicks)->playCount(), clicked + 2);
 
-  manager().audio.sliderVolum->onChange(0.25f);
+  manager().object().Get<ColonyScreen>()->volume->onChange(0.25f);
   game.Steps(1);
   EXPECT_EQ((*clicks)->volume, 0.25f);
 }
@@ -115,7 +116,8 @@ TEST_F(ColonyEffectsTest, ButtonsClickOnASourceOfTheirOwnAndLeaveTheEffectPlayin
 TEST_F(ColonyEffectsTest, EveryEffectHasItsClip) {
   for (int sound = 0; sound <= static_cast<int>(Sound::SoundDovleacSpart); ++sound) {
     manager().Play(static_cast<Sound>(sound));
-    EXPECT_TRUE(exists(FindAssets() / "sound" / (manager().audio.audioSource1->clip() + ".wav"))) << sound;
+    EXPECT_TRUE(exists(FindAssets() / "sound" / (manager().object().Get<ColonyScreen>()->effects->clip() + ".wav")))
+        << sound;
   }
 }
 

@@ -92,7 +92,7 @@ void MakeReservedPlot(Object& plot) {
 void AddBuildingMenu(ColonyScene& colony) {
   GameManager& manager = colony.manager;
   Canvas& canvas = NewCanvas(colony.scene, "canvasMeniuCladire", CanvasOrder::Menus);
-  manager.panels.menuCanvases.push_back(&canvas);
+  colony.screen.menus.push_back(&canvas);
 
   auto& menu = canvas.object().Add<CanvasMeniuCladire>(manager, canvas);
   menu.widgets.showTowerRanges = colony.showTowerRanges;

@@ -41,13 +41,13 @@ void AddSound(ColonyScene& colony) {
   Object& speaker = colony.scene.Create("SoundManager");
   auto& effects = speaker.Add<AudioSource>();
   auto& ambient = speaker.Add<AudioSource>();
-  manager.audio.audioSource1 = &effects;
-  manager.audio.audioSource2 = &ambient;
+  colony.screen.effects = &effects;
+  colony.screen.ambient = &ambient;
   manager.soundEffects = &speaker.Add<SoundManager>(effects);
   speaker.Add<SoundM2>(ambient, manager.state);
 
   auto& volume = speaker.Add<VolumJoc>(effects, ambient, manager.state);
-  manager.audio.sliderVolum->onChange = [&volume](float value) { volume.SchimbaVolum(value); };
+  colony.screen.volume->onChange = [&volume](float value) { volume.SchimbaVolum(value); };
 
   // The buttons click on a source of their own, so that a tap never cuts the effect that is playing.
   auto& clicks = speaker.Add<AudioSource>();
@@ -58,7 +58,10 @@ void AddSound(ColonyScene& colony) {
 }  // namespace
 
 void BuildColonyScene(Scene& scene, const Values& values) {
-  ColonyScene colony{scene, values, scene.Create("GameManager").Add<GameManager>()};
+  GameManager& manager = scene.Create("GameManager").Add<GameManager>();
+  ColonyScreen& screen = manager.object().Add<ColonyScreen>();
+  manager.display = &screen;
+  ColonyScene colony{scene, values, manager, screen};
   colony.manager.state = values.startingColony;
 
   // The place.

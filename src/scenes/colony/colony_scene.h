@@ -3,16 +3,18 @@
 #include "core/game_manager.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/node.h"
+#include "scenes/colony/colony_screen.h"
 #include "scenes/values.h"
 
 namespace dustwell {
 
 /// The colony scene while it is put together: what each part of it leaves for the later ones. It is gone before the
-/// first frame, so nothing that is built may keep a reference to it; the three references in it stay good.
+/// first frame, so nothing that is built may keep a reference to it; the four references in it stay good.
 struct ColonyScene {
   Scene& scene;
   const Values& values;
   GameManager& manager;
+  ColonyScreen& screen;  ///< What the core draws with.
 
   // From the map.
   Object* generator = nullptr;  ///< The well, which becomes the water generator.

@@ -9,7 +9,7 @@ namespace dustwell {
 void AddGameMenu(ColonyScene& colony) {
   GameManager& manager = colony.manager;
   const auto closing = [&](Node button) { return Dismissing(button.Does(Call<&GameManager::InchideMeniu>(manager))); };
-  const Node volume = Bar(1, palette::kWater).Height(kTapSize).Grow().BlocksTaps().Bind(manager.audio.sliderVolum);
+  const Node volume = Bar(1, palette::kWater).Height(kTapSize).Grow().BlocksTaps().Bind(colony.screen.volume);
 
   Widget& window =
       Modal(Dialog(380, Title("game_menu.title"), closing(IconButton("close")),

@@ -28,37 +28,32 @@ Node Figure(std::string_view icon, Label*& label, std::string_view text = {}) {
 
 Node Gauge(std::string_view icon, Node bar) { return Row({Icon(icon, 18), bar.Height(7)}).Gap(4); }
 
-Node Stocks(ColonyHud& hud) {
-  const std::pair<Resource, Label*&> stocks[] = {
-      {Resource::Water, hud.apa},    {Resource::RawFood, hud.mancareBruta}, {Resource::Meals, hud.mancare},
-      {Resource::Wood, hud.lemne},   {Resource::Planks, hud.cherestea},     {Resource::Metal, hud.fier},
-      {Resource::Sand, hud.nisip},   {Resource::Tools, hud.unelte},         {Resource::Weapons, hud.arme},
-      {Resource::Energy, hud.curent}};
+Node Stocks(ColonyScreen& screen) {
   Node row = Row().Gap(2);
-  for (const auto& [resource, label] : stocks) {
-    const float share = resource == Resource::Energy ? kEnergyShare : 1;
-    row.Add(Figure(InfoOf(resource).slug, label).Justify(Align::Center).Grow(share));
+  for (const ResourceInfo& info : kResources) {
+    const float share = info.resource == Resource::Energy ? kEnergyShare : 1;
+    row.Add(
+        Figure(info.slug, screen.stocks[static_cast<std::size_t>(info.resource)]).Justify(Align::Center).Grow(share));
   }
   return Plate(row);
 }
 
-Node People(ColonyHud& hud) {
-  return Plate(Row({Figure("colonists", hud.populatie), Figure("jobs", hud.catiOameniLucreaza),
-                    Gauge("happiness", Bar(100, palette::kGood).Width(48).Bind(hud.sliderFericire))})
+Node People(ColonyScreen& screen) {
+  return Plate(Row({Figure("colonists", screen.colonists), Figure("jobs", screen.jobs),
+                    Gauge("happiness", Bar(100, palette::kGood).Width(48).Bind(screen.happiness))})
                    .Gap(10));
 }
 
-Node Calendar(ColonyHud& hud, const ColonyState& start) {
+Node Calendar(ColonyScreen& screen, const ColonyState& start) {
   Node date = Row().Gap(5);
   for (int month = 1; month <= kMonthsPerYear; ++month) {
-    date.Add(Heading(kMonths[month - 1]).FontSize(kFigureSize).OneLine().Hidden().Bind(hud.monthLabels[month]));
+    date.Add(Heading(kMonths[month - 1]).FontSize(kFigureSize).OneLine().Hidden().Bind(screen.months[month]));
   }
-  date.Add(NumberIn("hud.year").FontSize(kFigureSize).Bind(hud.data)).Add(Spacer());
-  date.Add(Figure("temperature", hud.temperatura, FormatGeneral(start.temperaturi) + "°C"));
+  date.Add(NumberIn("hud.year").FontSize(kFigureSize).Bind(screen.year)).Add(Spacer());
+  date.Add(Figure("temperature", screen.temperature, FormatGeneral(start.temperaturi) + "°C"));
 
-  const Node day =
-      Gauge("sun", Bar(kDaySeconds, palette::kAccent).Grow().Bind(hud.sliderNoapteZi)).Add(Icon("moon", 18));
-  const Node airDrop = Gauge("air_drop", Bar(kAirDropSeconds, palette::kWater).Width(42).Bind(hud.slider_timp_drop));
+  const Node day = Gauge("sun", Bar(kDaySeconds, palette::kAccent).Grow().Bind(screen.dayTime)).Add(Icon("moon", 18));
+  const Node airDrop = Gauge("air_drop", Bar(kAirDropSeconds, palette::kWater).Width(42).Bind(screen.airDropWait));
   return Plate(Column({date, Row({Node(day).Grow(), airDrop}).Gap(10)}).Gap(2)).Width(226);
 }
 
@@ -107,9 +102,10 @@ void AddHud(ColonyScene& colony) {
   GameManager& manager = colony.manager;
   ColonyHud& hud = manager.hud;
 
-  const Node left = Column({People(hud), Column().Gap(5).Bind(colony.helpCards)}).AlignItems(Align::Start).Gap(5);
-  const Node right = Column({Calendar(hud, manager.state), SavedLabel(hud)}).AlignItems(Align::End).Gap(5);
-  const Node top = Column({Stocks(hud), Row({left, Spacer(), right}).AlignItems(Align::Start)}).Gap(5).Grow();
+  const Node left =
+      Column({People(colony.screen), Column().Gap(5).Bind(colony.helpCards)}).AlignItems(Align::Start).Gap(5);
+  const Node right = Column({Calendar(colony.screen, manager.state), SavedLabel(hud)}).AlignItems(Align::End).Gap(5);
+  const Node top = Column({Stocks(colony.screen), Row({left, Spacer(), right}).AlignItems(Align::Start)}).Gap(5).Grow();
 
   const Node speed = Row({FasterButton(manager.state).Does(Call<&GameManager::VitezaX5>(manager)).Bind(hud.BTNvitezaX2),
                           HudButton("play", "hud.slower", Tone::Primary)

@@ -80,8 +80,10 @@ SiteProgress& MakeSite(Object& site, const SiteDef& def) {
 
   Object& progress = site.CreateChild("Progress");
   progress.Add<Collider>(ColliderDef{.layer = layers::kSite, .radius = def.reach, .trigger = true});
-  return progress.Add<SiteProgress>(def.workTime, SiteProgress::Display{def.stages, AddStagePicture(site, footprint),
-                                                                        AddBar(site, footprint), AddWorkEffect(site)});
+  SpriteRenderer& picture = AddStagePicture(site, footprint);
+  const auto showStage = [&picture, stages = def.stages](std::size_t stage) { picture.sprite = stages[stage]; };
+  return progress.Add<SiteProgress>(def.workTime,
+                                    SiteProgress::Display{showStage, AddBar(site, footprint), AddWorkEffect(site)});
 }
 
 }  // namespace dustwell

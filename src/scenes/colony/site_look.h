@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
+
 #include "core/building_types.h"
 #include "core/site_progress.h"
+#include "platform/scene/painter.h"
 
 namespace dustwell {
 
 struct SiteDef {
-  BuildingType type;  ///< What goes up or comes down here, and so how much ground the site takes.
-  SiteProgress::Stages stages;
+  BuildingType type;             ///< What goes up or comes down here, and so how much ground the site takes.
+  std::array<Sprite, 3> stages;  ///< Early, middle and late.
   float workTime = 0;
   float reach = 0.3f;  ///< Radius of the trigger that colonists touch, in world units.
 };

@@ -45,9 +45,9 @@ void AddSky(ColonyScene& colony) {
   colony.scene.camera.orthographicSize = map.startingZoom;
   Object& camera = colony.scene.Create("Main Camera");
   camera.Add<ZOOM_CAMERA>(map.camera, AddVeil(camera, "ceataInaltime", "effects/fog"), manager.state);
-  manager.world.shaderNivelCaldura = &camera.Add<CameraEfectCaldura>().EffectMaterial;
-  manager.world.noapte = &AddVeil(camera, "noapte", "effects/night");
-  manager.world.noapte->blend = Blend::Shade;
+  colony.screen.shimmer = &camera.Add<CameraEfectCaldura>().EffectMaterial;
+  colony.screen.night = &AddVeil(camera, "noapte", "effects/night");
+  colony.screen.night->blend = Blend::Shade;
 
   manager.templates.obiectFurtuna.Add([&map, &manager](Object& storm) {
     storm.Add<FurtunaNisip>(map.stormSpeed, manager.state);

@@ -18,6 +18,7 @@ inline constexpr Color kAccent = Color::Hex(0xe9a93a);
 inline constexpr Color kWater = Color::Hex(0x4dbdb4);
 inline constexpr Color kGood = Color::Hex(0x87d47d);
 inline constexpr Color kBad = Color::Hex(0xf0937f);
+inline constexpr Color kShort = Color::Hex(0xd47d7d);  ///< A total that runs short.
 inline constexpr Color kSand = Color::Hex(0xe8c88a);
 }  // namespace palette
 

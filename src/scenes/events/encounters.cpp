@@ -59,7 +59,7 @@ CanvasOameniInTreacat& AddDialog(ColonyScene& colony) {
   Widget& book = Scrim().BuildIn(canvas);
   AskingPage(dialog, book).BuildIn(book);
   ResultPage(dialog, book).Hidden().BuildIn(book);
-  colony.manager.panels.menuCanvases.push_back(&canvas);
+  colony.screen.menus.push_back(&canvas);
   return dialog;
 }
 

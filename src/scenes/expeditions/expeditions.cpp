@@ -87,7 +87,7 @@ void AddExpeditions(ColonyScene& colony) {
   };
 
   Canvas& menuCanvas = NewCanvas(colony.scene, "LookoutMenu", CanvasOrder::Menus);
-  manager.panels.menuCanvases.push_back(&menuCanvas);
+  colony.screen.menus.push_back(&menuCanvas);
   auto& menu = menuCanvas.object().Add<MeniuExplorare>(manager, menuCanvas);
   menu.SetEnabled(false);
   menu.mapButtonPicture = &AddMapButton(colony, openingMap(HudButton("map", "hud.map")));

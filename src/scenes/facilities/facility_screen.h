@@ -18,7 +18,7 @@ void AddGreenhouse(ColonyScene& colony);
 template <typename Menu>
 Menu& NewFacilityMenu(ColonyScene& colony, std::string_view name) {
   Canvas& canvas = NewCanvas(colony.scene, name, CanvasOrder::Menus);
-  colony.manager.panels.menuCanvases.push_back(&canvas);
+  colony.screen.menus.push_back(&canvas);
   return canvas.object().Add<Menu>(colony.manager, canvas);
 }
 

@@ -1,0 +1,52 @@
+#include "scenes/colony/colony_screen.h"
+
+#include "platform/base/numbers.h"
+#include "scenes/common/theme.h"
+
+namespace dustwell {
+namespace {
+
+constexpr float kAmbientVolume = 0.06f;
+
+void Warn(Label* label, bool shortage) { label->color = shortage ? palette::kShort : palette::kGood; }
+
+}  // namespace
+
+void ColonyScreen::ShowStocks(const ColonyState& state) {
+  colonists->text = FormatGeneral(state.nrOameni) + "/" + FormatGeneral(state.nrOameniCuCasa);
+  for (const ResourceInfo& info : kResources)
+    stocks[static_cast<std::size_t>(info.resource)]->text = FormatF0(state.*info.stock);
+  happiness->value = state.Rfericire;
+}
+
+void ColonyScreen::ShowShortages(const Shortages& shortages) {
+  Warn(colonists, shortages.housing);
+  Warn(stocks[static_cast<std::size_t>(Resource::Water)], shortages.water);
+  Warn(stocks[static_cast<std::size_t>(Resource::RawFood)], shortages.food);
+  Warn(stocks[static_cast<std::size_t>(Resource::Meals)], shortages.food);
+  Warn(stocks[static_cast<std::size_t>(Resource::Energy)], shortages.energy);
+  Warn(jobs, shortages.jobs);
+}
+
+void ColonyScreen::ShowJobs(float count) { jobs->text = FormatGeneral(count); }
+
+void ColonyScreen::ShowDate(float number, float degrees, std::optional<int> month) {
+  year->text = FormatGeneral(number);
+  temperature->text = FormatGeneral(degrees) + "°C";
+  if (!month) return;
+  for (int shown = 1; shown <= kMonthsPerYear; ++shown) months[shown].SetActive(shown == *month);
+}
+
+void ColonyScreen::ShowNight(float darkness) { night->color = kWhite.WithAlpha(darkness); }
+
+void ColonyScreen::ShowFullVolume() {
+  effects->volume = 1;
+  ambient->volume = kAmbientVolume;
+  volume->value = 1;
+}
+
+void ColonyScreen::CloseMenus() {
+  for (Canvas* menu : menus) menu->SetEnabled(false);
+}
+
+}  // namespace dustwell

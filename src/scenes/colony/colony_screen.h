@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/colony_display.h"
+#include "core/numbered.h"
+#include "core/resources.h"
+#include "core/switchable.h"
+#include "platform/scene/audio_source.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/sprite_renderer.h"
+#include "platform/ui/canvases.h"
+#include "platform/ui/widgets.h"
+
+namespace dustwell {
+
+/// Draws what the colony's rules show, in the theme's colours. The parts of the scene bind its widgets as they build
+/// them; every plain pointer must be set before the first frame.
+class ColonyScreen final : public Component, public ColonyDisplay {
+ public:
+  // The head-up display.
+  std::array<Label*, kResources.size()> stocks{};  ///< By resource.
+  Label* colonists = nullptr;                      ///< Against the homes: "12/10".
+  Label* jobs = nullptr;
+  Label* year = nullptr;
+  Label* temperature = nullptr;  ///< "27°C".
+  Numbered<Switchable, kMonthsPerYear> months;
+  Slider* happiness = nullptr;    ///< 0 to 100.
+  Slider* dayTime = nullptr;      ///< 0 to `kDaySeconds`.
+  Slider* airDropWait = nullptr;  ///< 0 to `kAirDropSeconds`.
+
+  // The map and the sound.
+  SpriteRenderer* night = nullptr;  ///< The night overlay.
+  HeatMaterial* shimmer = nullptr;
+  AudioSource* effects = nullptr;
+  AudioSource* ambient = nullptr;
+  Slider* volume = nullptr;
+  std::vector<Canvas*> menus;  ///< Of the menus that a tap on the map opens.
+
+  void ShowStocks(const ColonyState& state) override;
+  void ShowShortages(const Shortages& shortages) override;
+  void ShowJobs(float count) override;
+  void ShowClock(float second) override { dayTime->value = second; }
+  void ShowAirDropWait(float seconds) override { airDropWait->value = seconds; }
+  void ShowDate(float number, float degrees, std::optional<int> month) override;
+  void ShowNight(float darkness) override;
+  void ShowShimmer(float magnitude) override { shimmer->magnitude = magnitude; }
+  void ShowFullVolume() override;
+  void CloseMenus() override;
+};
+
+}  // namespace dustwell
