@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "core/player_data.h"
+#include "platform/base/command_line.h"
 #include "stress/harnesses.h"
 #include "stress/invariants.h"
 #include "stress/random_player.h"
@@ -43,27 +44,37 @@ void Fuzz(const Round& round) {
   std::cout << "  " << playable << " playable, " << loaded << " of them loaded and played\n";
 }
 
-constexpr std::string_view kUsage = R"(Usage: fuzz_save [OPTION]...
-  or:  fuzz_save --replay HARNESS FILE_OR_FOLDER...
-  or:  fuzz_save --make-corpus FOLDER
-The second gives each file to a fuzz harness (record, texts or colony), as the regression corpus is run. The third
-writes the harnesses' seed inputs.
-)";
-
-int Tool(std::span<char*> arguments) {
-  const std::string_view command = arguments[0];
-  if (command == "--make-corpus" && arguments.size() == 2) {
-    MakeSeedCorpus(arguments[1]);
+/// The two jobs beside the rounds: giving saved inputs to a harness, as the regression corpus is run, and writing the
+/// harnesses' seed inputs.
+int Tool(int argc, char** argv) {
+  std::string replay;
+  std::string corpus;
+  const CommandLine line{
+      .operands = "[FILE_OR_FOLDER]...",
+      .purpose = "Gives each file to a fuzz harness, or writes the harnesses' seed inputs into a folder.",
+      .options = {{"--replay", "HARNESS", "record, texts or colony",
+                   [&](std::string_view name) {
+                     replay = name;
+                     return FindHarness(name) != nullptr;
+                   }},
+                  {"--make-corpus", "FOLDER", "where the seeds go",
+                   [&](std::string_view folder) {
+                     corpus = folder;
+                     return true;
+                   }}},
+      .moreOperands = true};
+  return RunProgram(argc, argv, line, [&](const std::vector<std::string>& files) {
+    if (replay.empty() == corpus.empty()) throw Misuse("takes one of --replay and --make-corpus");
+    if (!corpus.empty()) {
+      if (!files.empty()) throw Misuse("--make-corpus takes no files");
+      MakeSeedCorpus(corpus);
+      return 0;
+    }
+    if (files.empty()) throw Misuse("--replay wants a FILE_OR_FOLDER");
+    std::cout << Replay(*FindHarness(replay), std::vector<std::filesystem::path>(files.begin(), files.end()))
+              << " inputs, no fault\n";
     return 0;
-  }
-  const Harness* harness = arguments.size() >= 3 ? FindHarness(arguments[1]) : nullptr;
-  if (command != "--replay" || !harness) {
-    std::cerr << kUsage;
-    return 2;
-  }
-  const std::vector<std::filesystem::path> paths(arguments.begin() + 2, arguments.end());
-  std::cout << Replay(*harness, paths) << " inputs, no fault\n";
-  return 0;
+  });
 }
 
 }  // namespace
@@ -71,16 +82,12 @@ int Tool(std::span<char*> arguments) {
 
 int main(int argc, char** argv) {
   const std::string_view first = argc > 1 ? argv[1] : "";
-  if (first == "--replay" || first == "--make-corpus") {
-    try {
-      return dustwell::Tool({argv + 1, argv + argc});
-    } catch (const std::exception& error) {
-      std::cerr << "fuzz_save: " << error.what() << '\n';
-      return 1;
-    }
-  }
-  return dustwell::RunRounds(argc, argv,
-                             {.purpose = "Feeds damaged saves to the reader, and loads some.",
-                              .inputsPerRound = 5000,
-                              .play = dustwell::Fuzz});
+  if (first == "--replay" || first == "--make-corpus") return dustwell::Tool(argc, argv);
+  return dustwell::RunRounds(
+      argc, argv,
+      {.purpose = "Feeds damaged saves to the reader, and loads some. Also:\n"
+                  "  fuzz_save --replay HARNESS FILE_OR_FOLDER...  gives saved inputs to a harness\n"
+                  "  fuzz_save --make-corpus FOLDER                writes the harnesses' seeds",
+       .inputsPerRound = 5000,
+       .play = dustwell::Fuzz});
 }

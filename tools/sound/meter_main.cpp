@@ -5,26 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <exception>
-#include <iostream>
 #include <string_view>
 
 #include "loudness.h"
+#include "platform/base/command_line.h"
 
 namespace dustwell::sound {
 namespace {
-
-constexpr std::string_view kUsage = R"(Usage: sound_meter FILE...
-       sound_meter --clicks RECORDING
-       sound_meter --heard CLIP RECORDING
-       sound_meter --apart CLIP OTHER...
-Files are 16-bit mono WAV, or raw 16-bit mono at 22050 Hz as the disk audio driver writes them.
-
-  (no option)  loudness through full range and through a phone's small speaker, and the true peak
-  --clicks     every step in the recording that no fade of 5 ms or longer could leave
-  --heard      where the clip starts in the recording, and how much of it is heard to its end
-  --apart      how far the clip is from each other one in timbre, beat and loudness
-)";
 
 constexpr double kFadeSamples = 22050 / 200.0;
 
@@ -123,23 +110,40 @@ void PrintApart(const std::filesystem::path& clipFile, std::span<const std::stri
 }  // namespace dustwell::sound
 
 int main(int argc, char* argv[]) {
+  using namespace dustwell;
   using namespace dustwell::sound;
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  try {
-    if (arguments.size() == 2 && arguments[0] == "--clicks") return PrintClicks(arguments[1]);
-    if (arguments.size() == 3 && arguments[0] == "--heard") return PrintHeard(arguments[1], arguments[2]);
-    if (arguments.size() >= 3 && arguments[0] == "--apart") {
-      PrintApart(arguments[1], std::span(arguments).subspan(2));
+  bool clicks = false;
+  bool heard = false;
+  bool apart = false;
+  const CommandLine line{
+      .operands = "FILE...",
+      .purpose =
+          "Measures sound as a listener hears it: loudness through full range and through a phone's small\n"
+          "speaker, and the true peak. Files are 16-bit mono WAV, or raw 16-bit mono at 22050 Hz as the disk\n"
+          "audio driver writes them.",
+      .options = {Flag("--clicks", "RECORDING: every step that no fade of 5 ms or longer could leave", clicks),
+                  Flag("--heard", "CLIP RECORDING: where the clip starts, and how much of it is heard to its end",
+                       heard),
+                  Flag("--apart", "CLIP OTHER...: how far the clip is from each other one in timbre, beat, loudness",
+                       apart)},
+      .operandCount = 1,
+      .moreOperands = true};
+  return RunProgram(argc, argv, line, [&](const std::vector<std::string>& files) {
+    if (clicks + heard + apart > 1) throw Misuse("takes one of --clicks, --heard and --apart");
+    if (clicks) {
+      if (files.size() != 1) throw Misuse("--clicks wants one RECORDING");
+      return PrintClicks(files[0]);
+    }
+    if (heard) {
+      if (files.size() != 2) throw Misuse("--heard wants CLIP RECORDING");
+      return PrintHeard(files[0], files[1]);
+    }
+    if (apart) {
+      if (files.size() < 2) throw Misuse("--apart wants CLIP OTHER...");
+      PrintApart(files[0], std::vector<std::string_view>(files.begin() + 1, files.end()));
       return EXIT_SUCCESS;
     }
-    if (arguments.empty() || arguments[0].starts_with("-")) {
-      std::cerr << kUsage;
-      return EXIT_FAILURE;
-    }
-    for (const std::string_view file : arguments) PrintLoudness(file);
-  } catch (const std::exception& error) {
-    std::cerr << "sound_meter: " << error.what() << '\n';
-    return EXIT_FAILURE;
-  }
-  return EXIT_SUCCESS;
+    for (const std::string& file : files) PrintLoudness(file);
+    return EXIT_SUCCESS;
+  });
 }

@@ -19,7 +19,6 @@ struct Options {
   bool trace = false;
 };
 
-
 void PlayRounds(const Options& options, const RoundsDef& def) {
   QuietLog();
 

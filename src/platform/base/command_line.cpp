@@ -54,7 +54,8 @@ Outcome Read(std::span<char*> arguments, const CommandLine& line, std::vector<st
     if (!option->take(value)) return Outcome::Refused;
   }
   complaint = line.operands.empty() ? "takes nothing but options" : std::string("wants ").append(line.operands);
-  return operands.size() == line.operandCount ? Outcome::Run : Outcome::Refused;
+  const bool enough = line.moreOperands ? operands.size() >= line.operandCount : operands.size() == line.operandCount;
+  return enough ? Outcome::Run : Outcome::Refused;
 }
 
 }  // namespace
@@ -79,6 +80,9 @@ int RunProgram(int argc, char** argv, const CommandLine& line,
         break;
     }
     return body(operands);
+  } catch (const Misuse& misuse) {
+    std::cerr << program << ": " << misuse.what() << "\n\n" << Usage(program, line);
+    return 2;
   } catch (const std::exception& error) {
     std::cerr << program << ": " << error.what() << '\n';
     return 1;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <concepts>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,14 +40,22 @@ struct CommandLine {
   std::string_view operands;  ///< After "[OPTION]..." in the usage: "SCRIPT"; empty when there are none.
   std::string_view purpose;   ///< A sentence or two, on the line after it.
   std::vector<Option> options;
-  std::size_t operandCount = 0;  ///< Exactly how many arguments that are no option it takes.
+  std::size_t operandCount = 0;  ///< How many arguments that are no option it takes: exactly, or at least.
+  bool moreOperands = false;     ///< Any number of operands beyond `operandCount` may follow.
   std::string_view version;      ///< What "--version" prints; empty when the program has no such option.
 };
 
+/// Thrown by a program's body when its options and operands make no sense together, as the table can't tell: the
+/// program prints the usage after what it says, and gives 2.
+class Misuse : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 /// The whole of a `main`. Reads the arguments into the options, then runs `body` with the operands, and gives its
-/// status. "--help" prints the usage and gives 0; an argument that makes no sense prints it to the error stream and
-/// gives 2; an exception is printed after the program's name, and gives 1. An argument that starts with "--" is an
-/// option, any other an operand ("-" is one).
+/// status. "--help" prints the usage and gives 0; an argument that makes no sense (or a `Misuse`) prints it to the
+/// error stream and gives 2; any other exception is printed after the program's name, and gives 1. An argument that
+/// starts with "--" is an option, any other an operand ("-" is one).
 int RunProgram(int argc, char** argv, const CommandLine& line,
                const std::function<int(const std::vector<std::string>& operands)>& body);
 
