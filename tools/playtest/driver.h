@@ -96,6 +96,7 @@ class Driver {
   PlayValue Read(std::string_view name);
   /// Draws a frame, and waits for it to be finished.
   void Draw() { offscreen_.Draw(engine()); }
+  Offscreen& offscreen() { return offscreen_; }
   void Screenshot(const std::filesystem::path& file);
 
  private:

@@ -16,7 +16,8 @@ using Sprite = std::string;
 /// World art is drawn at this many SVG pixels to the world unit, around the SVG's origin.
 inline constexpr float kArtPixelsPerUnit = 100;
 
-/// `Shade` and `Light` multiply what lies beneath, so it keeps its detail. They are for opaque pictures.
+/// `Shade` and `Light` multiply what lies beneath, so it keeps its detail. They are for opaque pictures, and in the
+/// world for soft ones (a veil, a glow): a back end may draw them there at a lower resolution.
 enum class Blend {
   Normal,
   Shade,  ///< White changes nothing, and other colours filter.

@@ -57,6 +57,27 @@ void Offscreen::Draw(Engine& engine) {
   state.frame.End();
 }
 
+Offscreen::Picture Offscreen::Capture(Engine& engine) {
+  State& state = Started();
+  Picture picture;
+  if (!state.frame.Begin(engine.viewport())) return picture;
+  engine.Draw(state.painter);
+  const Vec2 size = OutputSize(state.renderer.get());
+  picture.width = RoundToPixel(size.x);
+  picture.height = RoundToPixel(size.y);
+  picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
+  if (SDL_RenderReadPixels(state.renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture.rgb.data(),
+                           picture.width * 3) != 0) {
+    picture = {};
+  }
+  state.frame.End();
+  return picture;
+}
+
+void Offscreen::GatherLight(bool on) { Started().painter.gatherLight = on; }
+
+bool Offscreen::GatheredLight() { return Started().painter.GatheredLight(); }
+
 bool Offscreen::SaveScreenshot(Engine& engine, const std::filesystem::path& file) {
   return Started().painter.SaveScreenshot(engine, file);
 }

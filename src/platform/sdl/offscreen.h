@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/host.h"
 
@@ -17,6 +19,18 @@ class Offscreen final : public Host {
   /// Draws one frame at the engine's viewport, and waits until it is finished.
   void Draw(Engine& engine);
   bool SaveScreenshot(Engine& engine, const std::filesystem::path& file) override;
+
+  struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;  ///< Row by row from the top.
+  };
+  /// Draws one frame, and reads it back.
+  Picture Capture(Engine& engine);
+  /// Off, the world's soft light is drawn at full resolution, picture by picture, to compare with.
+  void GatherLight(bool on);
+  /// Whether the soft light of the last frame was gathered (the renderer may not be able to).
+  bool GatheredLight();
 
  private:
   struct State;

@@ -57,7 +57,7 @@ void SetBlend(SDL_Texture* texture, Blend blend, Color tint) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& assets)
-    : renderer_(renderer), art_(renderer, assets / "art"), boxes_(renderer), shimmer_(renderer) {}
+    : renderer_(renderer), art_(renderer, assets / "art"), boxes_(renderer), light_(renderer), shimmer_(renderer) {}
 
 bool SdlPainter::SaveScreenshot(Engine& engine, const std::filesystem::path& file) {
   RenderTarget target(renderer_);
@@ -80,6 +80,7 @@ void SdlPainter::BeginWorld(Color background, float shimmer, float seconds) {
 
   screen_.size = OutputSize(renderer_);
   SetClip(std::nullopt);
+  inWorld_ = true;
   shimmer_.Begin(screen_.size, shimmer, seconds);
 
   const SDL_Color color = ToBytes(background);
@@ -87,18 +88,36 @@ void SdlPainter::BeginWorld(Color background, float shimmer, float seconds) {
   SDL_RenderClear(renderer_);
 }
 
+void SdlPainter::EndWorld() {
+  light_.Apply();
+  inWorld_ = false;
+  shimmer_.End();
+}
+
+bool SdlPainter::Softens(Blend blend) {
+  return inWorld_ && blend != Blend::Normal && gatherLight && light_.Gather(screen_.size);
+}
+
 void SdlPainter::DrawSprite(const Sprite& sprite, const SpritePose& pose) {
   Art* art = pose.tint.a > 0 ? art_.Find(sprite) : nullptr;
   if (!art) return;
   const Rect box = art->artwork->box;
   const Rect bounds = Place(box, pose);
-  if (!InView(pose.rotation == 0 ? bounds : Sweep(bounds, pose.origin))) return;
-  const Raster* raster = art_.Get(*art, art->SteppedWidth(std::max(std::abs(pose.scale.x), std::abs(pose.scale.y))));
+  const Rect reach = pose.rotation == 0 ? bounds : Sweep(bounds, pose.origin);
+  if (!InView(reach)) return;
+  const bool soft = Softens(pose.blend);
+  if (!soft) light_.Apply();
+  const float scale = std::max(std::abs(pose.scale.x), std::abs(pose.scale.y)) / (soft ? LightMap::kReduction : 1);
+  const Raster* raster = art_.Get(*art, art->SteppedWidth(scale));
   if (!raster) return;
 
   const Rect placed = Place({box.origin, raster->textureSize * (box.size.x / static_cast<float>(raster->width))}, pose);
-  const SDL_FRect target{placed.origin.x, placed.origin.y, placed.size.x, placed.size.y};
-  const SDL_FPoint pivot{pose.origin.x - target.x, pose.origin.y - target.y};
+  SDL_FRect target{placed.origin.x, placed.origin.y, placed.size.x, placed.size.y};
+  SDL_FPoint pivot{pose.origin.x - target.x, pose.origin.y - target.y};
+  if (soft) {
+    target = light_.Place(target, reach);
+    pivot = {pivot.x / LightMap::kReduction, pivot.y / LightMap::kReduction};
+  }
   SDL_Texture* texture = raster->texture.get();
   SetBlend(texture, pose.blend, pose.tint);
   SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -pose.rotation, &pivot, Mirroring(pose.scale));
@@ -106,6 +125,8 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const SpritePose& pose) {
 
 void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint, Blend blend, bool mirrored) {
   Art* art = tint.a > 0 && InView(area) ? art_.Find(sprite) : nullptr;
+  const bool soft = art && Softens(blend);
+  if (!soft) light_.Apply();
   if (!art) return;
   const SDL_Rect frame = SnapToPixels(area);
   const Vec2 shape = art->artwork->box.size;
@@ -113,7 +134,7 @@ void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Co
   const SDL_Rect whole = fit == PictureFit::Stretch ? frame : Centered(shape * (width / shape.x), frame);
   SDL_Rect shown;
   if (!SDL_IntersectRect(&whole, &frame, &shown)) return;
-  const Raster* raster = art_.Get(*art, art->ExactWidth(width));
+  const Raster* raster = art_.Get(*art, art->ExactWidth(soft ? width / LightMap::kReduction : width));
   if (!raster) return;
 
   const Vec2 texels = art->artwork->SizeAt(raster->width);
@@ -123,16 +144,21 @@ void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Co
   const int left = mirrored ? whole.x + whole.w - shown.x - shown.w : shown.x - whole.x;
   const SDL_Rect source =
       SnapToPixels({ToVec2(left, shown.y - whole.y) * texelsPerPixel, ToVec2(shown.w, shown.h) * texelsPerPixel});
+  const Rect placed{ToVec2(shown.x, shown.y), ToVec2(shown.w, shown.h)};
+  SDL_FRect target{placed.origin.x, placed.origin.y, placed.size.x, placed.size.y};
+  if (soft) target = light_.Place(target, placed);
   SDL_Texture* texture = raster->texture.get();
   SetBlend(texture, blend, tint);
-  SDL_RenderCopyEx(renderer_, texture, &source, &shown, 0, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  SDL_RenderCopyExF(renderer_, texture, &source, &target, 0, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void SdlPainter::DrawBox(Rect area, const BoxPaint& paint) {
+  light_.Apply();
   if (InView(area)) boxes_.Draw(area, paint);
 }
 
 void SdlPainter::DrawText(const TextBlock& text, Vec2 origin, float scale, Color color) {
+  light_.Apply();
   if (color.a <= 0 || !InView({origin, text.size * scale})) return;
   const DrawnText& drawn = texts_.Find({text.id, scale}, [&] {
     const TextBitmap bitmap = typesetter_.Rasterize(text, scale);
@@ -148,6 +174,7 @@ void SdlPainter::DrawText(const TextBlock& text, Vec2 origin, float scale, Color
 }
 
 void SdlPainter::SetClip(std::optional<Rect> area) {
+  light_.Apply();
   view_ = area.value_or(screen_);
   const SDL_Rect clip = SnapToPixels(view_);
   if (SDL_RectEmpty(&clip)) view_ = {};  // SDL takes an empty clip for no clip at all.

@@ -3,6 +3,7 @@
 #include "platform/scene/painter.h"
 #include "platform/sdl/art_cache.h"
 #include "platform/sdl/box_brush.h"
+#include "platform/sdl/light_map.h"
 #include "platform/sdl/shimmer.h"
 #include "platform/text/typesetter.h"
 
@@ -16,11 +17,15 @@ class SdlPainter final : public Painter {
   SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& assets);
 
   ArtCache& art() { return art_; }
+  /// Off, the world's soft light is drawn at full resolution, picture by picture (to compare).
+  bool gatherLight = true;
+  /// Whether the soft light of the last frame was gathered.
+  bool GatheredLight() const { return light_.gathered(); }
   /// Draws the scene aside, with all its art at full sharpness, into a PNG file.
   bool SaveScreenshot(Engine& engine, const std::filesystem::path& file);
 
   void BeginWorld(Color background, float shimmer, float seconds) override;
-  void EndWorld() override { shimmer_.End(); }
+  void EndWorld() override;
   void DrawSprite(const Sprite& sprite, const SpritePose& pose) override;
   void DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint, Blend blend, bool mirrored) override;
   void DrawBox(Rect area, const BoxPaint& paint) override;
@@ -34,12 +39,16 @@ class SdlPainter final : public Painter {
   };
 
   bool InView(Rect area) const;
+  /// Whether a picture so blended goes to the light map (which is then gathering), rather than straight on.
+  bool Softens(Blend blend);
 
   SDL_Renderer* renderer_;
   Rect screen_;
-  Rect view_;  ///< The screen, or the clip.
+  Rect view_;             ///< The screen, or the clip.
+  bool inWorld_ = false;  ///< Between `BeginWorld` and `EndWorld`, where the soft light is gathered.
   ArtCache art_;
   BoxBrush boxes_;
+  LightMap light_;
   Shimmer shimmer_;
   Typesetter typesetter_;
   TextureCache<std::pair<std::uint64_t, float>, DrawnText> texts_;  ///< By block and scale.

@@ -1,0 +1,73 @@
+#include "platform/sdl/light_map.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dustwell {
+namespace {
+
+constexpr Uint8 kHalf = 128;  // "Changes nothing" once doubled.
+
+SDL_BlendMode Doubling() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+LightMap::LightMap(SDL_Renderer* renderer) : renderer_(renderer), target_(renderer) {}
+
+bool LightMap::Gather(Vec2 screen) {
+  if (gathering_) return true;
+  if (!usable_) return false;
+  const Vec2 size{std::ceil(screen.x / kReduction), std::ceil(screen.y / kReduction)};
+  // The software renderer has neither textures to draw into nor modes of our own making.
+  if (!target_.Begin(size)) {
+    usable_ = false;
+    return false;
+  }
+  if (SDL_SetTextureBlendMode(target_.texture(), Doubling()) != 0) {
+    target_.End();
+    usable_ = false;
+    return false;
+  }
+  SDL_SetRenderDrawColor(renderer_, kHalf, kHalf, kHalf, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+  gathering_ = true;
+  gathered_ = true;
+  covered_ = {};
+  return true;
+}
+
+SDL_FRect LightMap::Place(const SDL_FRect& target, Rect area) {
+  constexpr float kScale = 1.0f / kReduction;
+  // A pixel more on each side, for the smoothing between the map's pixels.
+  const int left = static_cast<int>(std::floor(area.origin.x * kScale)) - 1;
+  const int top = static_cast<int>(std::floor(area.origin.y * kScale)) - 1;
+  const int right = static_cast<int>(std::ceil(area.End().x * kScale)) + 1;
+  const int bottom = static_cast<int>(std::ceil(area.End().y * kScale)) + 1;
+  const SDL_Rect placed{left, top, right - left, bottom - top};
+  if (SDL_RectEmpty(&covered_)) {
+    covered_ = placed;
+  } else {
+    SDL_UnionRect(&covered_, &placed, &covered_);
+  }
+  return {target.x * kScale, target.y * kScale, target.w * kScale, target.h * kScale};
+}
+
+void LightMap::Apply() {
+  if (!gathering_) return;
+  gathering_ = false;
+  target_.End();
+
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(target_.texture(), nullptr, nullptr, &width, &height);
+  const SDL_Rect whole{0, 0, width, height};
+  SDL_Rect source;
+  if (!SDL_IntersectRect(&covered_, &whole, &source)) return;
+  const SDL_Rect shown{source.x * kReduction, source.y * kReduction, source.w * kReduction, source.h * kReduction};
+  SDL_RenderCopy(renderer_, target_.texture(), &source, &shown);
+}
+
+}  // namespace dustwell
