@@ -127,6 +127,12 @@ TEST_F(InputSafetyTest, LeavingTheAppKeepsTheColony) {
   NewColony();
   state().Rlemn = 321;
   game.engine().Leave();
+  // On the disk before the app is gone: a phone may stop it the moment it is in the background.
+  const std::optional<PlayerData> saved = SaveSystem::LoadPlayer(game.engine().dataFolder());
+  ASSERT_TRUE(saved.has_value());
+  ColonyState onDisk;
+  saved->ApplyTo(onDisk);
+  EXPECT_EQ(onDisk.Rlemn, 321);
   Reload();
   EXPECT_EQ(state().Rlemn, 321);
 

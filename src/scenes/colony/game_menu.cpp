@@ -26,10 +26,14 @@ void AddGameMenu(ColonyScene& colony) {
                                            .BuildIn(*colony.sideButtons));
 
   // With no window open, Escape and the back key bring this menu up; and the colony is kept whenever the app goes.
+  // The app may be stopped at any moment once it is in the background, so the save is on the disk before it gets
+  // there.
   Scene& scene = colony.scene;
   scene.back = [&opener] { opener.Fire(); };
   scene.leaving = [&scene, &manager] {
-    if (scene.engine().sceneIndex() == kColonyScene) manager.SavePlayer();
+    if (scene.engine().sceneIndex() != kColonyScene) return;
+    manager.SavePlayer();
+    manager.FinishSaving();
   };
 }
 
