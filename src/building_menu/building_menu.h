@@ -39,6 +39,13 @@ class CanvasMeniuCladire final : public Component {
   void UpgradeCladire();            ///< Pulls down a level-1 house and orders a level-2 house in its place.
   void RecicleazaCladire();         ///< Turns the building into a refund and a demolition site.
 
+  // The checks of the services that the stocks may refuse.
+
+  Refusal RepairRefusal() const;
+  Refusal BurialRefusal() const;
+  Refusal ExtensionRefusal() const;
+  Refusal UpgradeRefusal() const;
+
  private:
   /// A building that stands in a slot, and its panel.
   struct OpenBuilding {
@@ -99,5 +106,15 @@ template <>
 inline constexpr Stake kStakeOf<&CanvasMeniuCladire::UpgradeCladire> = Stake::Destroys;
 template <>
 inline constexpr Stake kStakeOf<&CanvasMeniuCladire::RecicleazaCladire> = Stake::Destroys;
+
+// Their checks.
+template <>
+inline constexpr auto kCheckOf<&CanvasMeniuCladire::ReparaCladirea> = &CanvasMeniuCladire::RepairRefusal;
+template <>
+inline constexpr auto kCheckOf<&CanvasMeniuCladire::IngroapaCadavre> = &CanvasMeniuCladire::BurialRefusal;
+template <>
+inline constexpr auto kCheckOf<&CanvasMeniuCladire::MaresteSpatiuDepozit> = &CanvasMeniuCladire::ExtensionRefusal;
+template <>
+inline constexpr auto kCheckOf<&CanvasMeniuCladire::UpgradeCladire> = &CanvasMeniuCladire::UpgradeRefusal;
 
 }  // namespace dustwell

@@ -63,18 +63,31 @@ bool CanvasMeniuCladire::NeedsRepair(const OpenBuilding& building) const {
   return building.panel.repairable() && state_.viataCladire[building.slot] < kRepairCondition;
 }
 
+Refusal CanvasMeniuCladire::RepairRefusal() const {
+  const std::optional<OpenBuilding> building = FindOpenBuilding();
+  if (!building || !NeedsRepair(*building)) return std::nullopt;
+  return RefusalToPay(state_, nrResursa_, kRepairThreshold);
+}
+
 void CanvasMeniuCladire::ReparaCladirea() {
   const std::optional<OpenBuilding> building = FindOpenBuilding();
-  if (!building || !NeedsRepair(*building) || !TryPay(state_, nrResursa_, kRepairThreshold)) return;
+  if (!building || !NeedsRepair(*building) || RepairRefusal()) return;
 
+  Pay(state_, nrResursa_);
   manager_.Play(Sound::SoundBuild);
   state_.viataCladire[building->slot] = kFullCondition;
   if (const Object* repaired = FindOpenObject()) RepairMarkerOf(*repaired).Hide();
   DaRefreshMeniuCladiri();
 }
 
+Refusal CanvasMeniuCladire::BurialRefusal() const {
+  if (state_.nrOameniMorti <= 0) return std::nullopt;
+  return RefusalToPay(state_, BurialPrice(state_.nrOameniMorti));
+}
+
 void CanvasMeniuCladire::IngroapaCadavre() {
-  if (state_.nrOameniMorti <= 0 || !TryPay(state_, BurialPrice(state_.nrOameniMorti))) return;
+  if (state_.nrOameniMorti <= 0 || BurialRefusal()) return;
+  Pay(state_, BurialPrice(state_.nrOameniMorti));
   state_.nrOameniMorti = 0;
   state_.Rfericire += kBurialHappiness;
   manager_.Post(Message::Burial);
@@ -82,16 +95,23 @@ void CanvasMeniuCladire::IngroapaCadavre() {
   ShowDead();
 }
 
+Refusal CanvasMeniuCladire::ExtensionRefusal() const { return RefusalToPay(state_, kExtensionPrice); }
+
 void CanvasMeniuCladire::MaresteSpatiuDepozit() {
-  if (!TryPay(state_, kExtensionPrice)) return;
+  if (ExtensionRefusal()) return;
+  Pay(state_, kExtensionPrice);
   state_.spatiuDepozit += kExtensionCapacity;
   manager_.Play(Sound::SoundCladireDepozit);
   ShowStock();
 }
 
-bool CanvasMeniuCladire::CanUpgrade() const {
-  return state_.cercetareCasa2 && CanAfford(state_, kUpgradePrice, Threshold::AtLeastCost);
+Refusal CanvasMeniuCladire::UpgradeRefusal() const {
+  const std::optional<OpenBuilding> house = FindOpenBuilding();
+  if (!house || house->panel.type != BuildingType::House1) return std::nullopt;
+  return RefusalToPay(state_, kUpgradePrice);
 }
+
+bool CanvasMeniuCladire::CanUpgrade() const { return state_.cercetareCasa2 && !RefusalToPay(state_, kUpgradePrice); }
 
 void CanvasMeniuCladire::UpgradeCladire() {
   const std::optional<OpenBuilding> house = FindOpenBuilding();

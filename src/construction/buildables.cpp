@@ -50,7 +50,13 @@ std::ptrdiff_t PromisedBuildingSlots(const ColonyState& state) {
   return used + sites + std::ranges::count(state.UpgradeCladire, kUpgradeOrder);
 }
 
+/// In the order of `Verdict`.
+constexpr std::string_view kReasons[] = {
+    "", "build.only_one", "build.tower_limit", "build.colony_full", "build.too_many_sites", "build.too_dear"};
+
 }  // namespace
+
+std::string_view ReasonOf(Verdict verdict) { return kReasons[static_cast<std::size_t>(verdict)]; }
 
 std::span<const Buildable> Buildables() { return kBuildables; }
 

@@ -41,4 +41,7 @@ enum class Verdict { Allowed, OnlyOne, TowerLimit, ColonyFull, TooManySites, Too
 /// The one test behind both the Accept button and the payment.
 Verdict JudgeBuilding(const ColonyState& state, BuildingType type);
 
+/// The key of the text that gives a verdict's reason; "" for `Allowed`.
+std::string_view ReasonOf(Verdict verdict);
+
 }  // namespace dustwell

@@ -28,6 +28,14 @@ void ConfirmCancelBuild::Construieste(BuildingType type) {
   AnuleazaConstructiaCasa1();
 }
 
+Refusal ConfirmCancelBuild::ConfirmRefusal(BuildingType type) const {
+  // With no placement, or one in the way, there is nothing to refuse: the button can't be pressed then.
+  if (!FreeSpot()) return std::nullopt;
+  const Verdict verdict = JudgeBuilding(manager_.state, type);
+  if (verdict == Verdict::Allowed) return std::nullopt;
+  return ReasonOf(verdict);
+}
+
 void ConfirmCancelBuild::AnuleazaConstructiaCasa1() {
   manager_.state.inConstructie = false;
   if (Object* placement = scene().FindWithTag(tags::kPlacement)) placement->Destroy();

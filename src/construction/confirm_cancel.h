@@ -12,6 +12,8 @@ class ConfirmCancelBuild final : public Component {
 
   /// Builds where the placement object stands, if the spot is free and the colony may. Either way the placement ends.
   void Construieste(BuildingType type);
+  /// The check of that: the colony may not be allowed that building now.
+  Refusal ConfirmRefusal(BuildingType type) const;
   /// Cancels the placement, whatever its type.
   void AnuleazaConstructiaCasa1();
 

@@ -28,6 +28,11 @@ bool TryPay(ColonyState& state, const Cost& cost, Threshold threshold) {
   return true;
 }
 
+Refusal RefusalToPay(const ColonyState& state, const Cost& cost, Threshold threshold) {
+  if (CanAfford(state, cost, threshold)) return std::nullopt;
+  return kShortOfSupplies;
+}
+
 void Receive(ColonyState& state, const Cost& goods) {
   for (const Amount& amount : goods) Stock(state, amount.resource) += amount.quantity;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/colony_state.h"
+#include "platform/ui/action.h"
 
 namespace dustwell {
 
@@ -78,6 +79,10 @@ bool CanAfford(const ColonyState& state, const Cost& cost, Threshold threshold);
 void Pay(ColonyState& state, const Cost& cost);
 /// Takes the amounts if they are there, and says whether they were.
 [[nodiscard]] bool TryPay(ColonyState& state, const Cost& cost, Threshold threshold = Threshold::AtLeastCost);
+/// What a button that buys with these amounts says when the stocks don't cover them.
+inline constexpr std::string_view kShortOfSupplies = "notice.short_of_supplies";
+/// The check of a purchase: refused, with `kShortOfSupplies`, unless the stocks cover the cost.
+Refusal RefusalToPay(const ColonyState& state, const Cost& cost, Threshold threshold = Threshold::AtLeastCost);
 /// Adds the amounts, whatever room there is in storage.
 void Receive(ColonyState& state, const Cost& goods);
 

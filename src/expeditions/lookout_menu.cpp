@@ -40,10 +40,14 @@ void MeniuExplorare::CerceteazaExploratoriBTN() {
 
 bool MeniuExplorare::CanSpareMembers() const { return manager_.state.nrOameni > kTeamSize; }
 
-bool MeniuExplorare::CanFormTeam() const {
+Refusal MeniuExplorare::TeamRefusal() const {
   const ColonyState& state = manager_.state;
-  return !state.suntExploratoriLookoutPost && CanSpareMembers() && CanAfford(state, kTeamCost, kTeamThreshold);
+  if (state.suntExploratoriLookoutPost) return std::nullopt;
+  if (!CanSpareMembers() || !CanAfford(state, kTeamCost, kTeamThreshold)) return "lookout.short";
+  return std::nullopt;
 }
+
+bool MeniuExplorare::CanFormTeam() const { return !manager_.state.suntExploratoriLookoutPost && !TeamRefusal(); }
 
 void MeniuExplorare::DistrugeOmDinColonie() { manager_.RemoveColonists(kTeamSize); }
 

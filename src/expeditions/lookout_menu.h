@@ -31,6 +31,7 @@ class MeniuExplorare final : public Component {
   void Open();
   void InchideMeniul();             ///< Closes the menu.
   void CerceteazaExploratoriBTN();  ///< Forms a team.
+  Refusal TeamRefusal() const;      ///< Its check.
 
  private:
   bool CanSpareMembers() const;
@@ -60,5 +61,7 @@ class OpenExplorareMeniu final : public Component {
 // What the buttons put at stake.
 template <>
 inline constexpr Stake kStakeOf<&MeniuExplorare::CerceteazaExploratoriBTN> = Stake::Costs;
+template <>
+inline constexpr auto kCheckOf<&MeniuExplorare::CerceteazaExploratoriBTN> = &MeniuExplorare::TeamRefusal;
 
 }  // namespace dustwell

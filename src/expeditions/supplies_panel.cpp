@@ -34,8 +34,13 @@ void PrepTrimite::Open() {
   window.Show();
 }
 
+Refusal PrepTrimite::DayRefusal() const {
+  if (CanAddDay()) return std::nullopt;
+  return "supplies.no_more";
+}
+
 void PrepTrimite::BTNadaugaZI() {
-  if (CanAddDay()) SetDays(zileDeExplorare_ + 1);
+  if (!DayRefusal()) SetDays(zileDeExplorare_ + 1);
 }
 
 void PrepTrimite::BTNscadeZI() {

@@ -27,8 +27,9 @@ class PrepTrimite final : public Component {
 
   void Open();
   void Close() const { window.Hide(); }
-  void BTNadaugaZI();  ///< One day more, if the stocks can spare it.
-  void BTNscadeZI();   ///< One day less.
+  void BTNadaugaZI();          ///< One day more, if the stocks can spare it.
+  Refusal DayRefusal() const;  ///< Its check.
+  void BTNscadeZI();           ///< One day less.
   /// Makes these the supplies that the next departure takes.
   void BTNpregatesteResursele();
   /// Empties the panel. Supplies that were confirmed stay so.
@@ -46,5 +47,8 @@ class PrepTrimite final : public Component {
   Ico_Oameni& map_;
   float zileDeExplorare_ = 0;  ///< The days counted out.
 };
+
+template <>
+inline constexpr auto kCheckOf<&PrepTrimite::BTNadaugaZI> = &PrepTrimite::DayRefusal;
 
 }  // namespace dustwell

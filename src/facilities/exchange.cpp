@@ -51,8 +51,14 @@ void EnergieResurse::MinusResursa() {
   Refresh();
 }
 
+Refusal EnergieResurse::OrderRefusal() const {
+  // The advice under the order says what it lacks.
+  if (!OrderIsSound()) return AdviceKey();
+  return std::nullopt;
+}
+
 void EnergieResurse::PlaseazaComanda() {
-  if (!OrderIsSound()) return;
+  if (OrderRefusal()) return;
 
   if (order_.colonists) {
     manager_.AddColonists(HeadCount(order_.BoughtAmount()), kNewcomersPoint);

@@ -28,6 +28,7 @@ class EnergieResurse final : public FacilityMenu {
   void MinusResursa();               ///< Lowers it.
   void PlaseazaComanda();            ///< Carries out the order.
   void InchideMeniul() { Close(); }  ///< Closes the exchange.
+  Refusal OrderRefusal() const;      ///< The order's check.
 
   void Update(float dt) override;
 
@@ -56,5 +57,7 @@ class EnergieResurse final : public FacilityMenu {
 // What the buttons put at stake.
 template <>
 inline constexpr Stake kStakeOf<&EnergieResurse::PlaseazaComanda> = Stake::Costs;
+template <>
+inline constexpr auto kCheckOf<&EnergieResurse::PlaseazaComanda> = &EnergieResurse::OrderRefusal;
 
 }  // namespace dustwell

@@ -28,6 +28,11 @@ const CropLook& LookOfCrop(const ColonyState& state) {
 
 }  // namespace
 
+Refusal SeraMeniu::PlantingRefusal() const {
+  if (state_.seraEplantata || CanPlant()) return std::nullopt;
+  return kShortOfSupplies;
+}
+
 void SeraMeniu::Planteaza() {
   if (!CanPlant()) return;
   state_.seraEplantata = true;

@@ -26,6 +26,7 @@ class SeraMeniu final : public FacilityMenu {
   GreenhouseWidgets widgets;
 
   void Planteaza();                     ///< Plants a crop.
+  Refusal PlantingRefusal() const;      ///< Its check.
   void Recolteaza();                    ///< Harvests it, at any age.
   void InchideMeniuSera() { Close(); }  ///< Closes the menu.
 
@@ -54,5 +55,9 @@ class OpenSeraMeniu final : public Component {
   SeraMeniu& menu_;
   float timpDelay_ = 0;  ///< Seconds to its next update.
 };
+
+// The planting's check.
+template <>
+inline constexpr auto kCheckOf<&SeraMeniu::Planteaza> = &SeraMeniu::PlantingRefusal;
 
 }  // namespace dustwell

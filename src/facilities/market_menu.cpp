@@ -38,8 +38,14 @@ void MARKETmeniu::MinusResursa() {
   Refresh();
 }
 
+Refusal MARKETmeniu::OrderRefusal() const {
+  // The advice under the order says what it lacks.
+  if (!OrderPending() && (!CanPayFee() || !OrderIsSound())) return AdviceKey();
+  return std::nullopt;
+}
+
 void MARKETmeniu::PlaseazaComanda() {
-  if (OrderPending() || !CanPayFee() || !OrderIsSound()) return;
+  if (OrderPending() || OrderRefusal()) return;
 
   state_.tipResursaCumparata = InfoOf(bought_->resource).marketCode;
   state_.cantitateResursaCumparata = BoughtAmount();
@@ -50,8 +56,13 @@ void MARKETmeniu::PlaseazaComanda() {
   Refresh();
 }
 
+Refusal MARKETmeniu::RepairRefusal() const {
+  if (!NeedsRepair()) return std::nullopt;
+  return RefusalToPay(state_, nrResursa_, kMarketRepairThreshold);
+}
+
 void MARKETmeniu::ReparaCladireMarket() {
-  if (!NeedsRepair() || !CanAfford(state_, nrResursa_, kMarketRepairThreshold)) return;
+  if (!NeedsRepair() || RepairRefusal()) return;
   manager_.Play(Sound::SoundBuild);
   Pay(state_, nrResursa_);
   state_.viataCladireMarket = kFullCondition;

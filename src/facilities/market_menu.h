@@ -43,6 +43,9 @@ class MARKETmeniu final : public FacilityMenu {
   void ReparaCladireMarket();        ///< Repairs the market.
   void InchideMeniul() { Close(); }  ///< Closes the menu.
 
+  Refusal OrderRefusal() const;   ///< The order's check.
+  Refusal RepairRefusal() const;  ///< The repair's check.
+
   void Update(float dt) override;
 
  private:
@@ -87,5 +90,11 @@ template <>
 inline constexpr Stake kStakeOf<&MARKETmeniu::PlaseazaComanda> = Stake::Costs;
 template <>
 inline constexpr Stake kStakeOf<&MARKETmeniu::ReparaCladireMarket> = Stake::Costs;
+
+// Their checks.
+template <>
+inline constexpr auto kCheckOf<&MARKETmeniu::PlaseazaComanda> = &MARKETmeniu::OrderRefusal;
+template <>
+inline constexpr auto kCheckOf<&MARKETmeniu::ReparaCladireMarket> = &MARKETmeniu::RepairRefusal;
 
 }  // namespace dustwell

@@ -55,6 +55,13 @@ void CercetareAfiseaza::Select(const Technology& technology) {
   happinessFigure->text = "+" + FormatGeneral(technology.happiness);
 }
 
+Refusal CercetareAfiseaza::PurchaseRefusal() const {
+  const Technology* technology = cerceteazaObiectulSelectat_;
+  if (!technology || Known(*technology)) return std::nullopt;
+  if (CanAfford(manager_.state, CostOf(*technology), Threshold::AboveCostLessOne)) return std::nullopt;
+  return "exchange.advice.energy";
+}
+
 void CercetareAfiseaza::ButonCerceteaza() {
   RefreshSoon();
   const Technology* technology = cerceteazaObiectulSelectat_;

@@ -53,7 +53,8 @@ class CercetareAfiseaza final : public Component {
   void RefreshSoon();
 
   void Select(const Technology& technology);
-  void ButonCerceteaza();  ///< Buys the selected technology.
+  void ButonCerceteaza();           ///< Buys the selected technology.
+  Refusal PurchaseRefusal() const;  ///< Its check.
   void KickColonist();
 
  private:
@@ -75,5 +76,7 @@ template <>
 inline constexpr Stake kStakeOf<&CercetareAfiseaza::ButonCerceteaza> = Stake::Costs;
 template <>
 inline constexpr Stake kStakeOf<&CercetareAfiseaza::KickColonist> = Stake::Destroys;
+template <>
+inline constexpr auto kCheckOf<&CercetareAfiseaza::ButonCerceteaza> = &CercetareAfiseaza::PurchaseRefusal;
 
 }  // namespace dustwell

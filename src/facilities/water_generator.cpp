@@ -23,6 +23,17 @@ void APAmeniu::ButonNiv(int level) {
   Refresh();
 }
 
+Refusal APAmeniu::LevelRefusal(int level) const {
+  if (level <= BuiltLevel()) return std::nullopt;
+  return RefusalToPay(state_, kGeneratorLevels[level].price);
+}
+
+Refusal APAmeniu::StartRefusal() const {
+  // Without a run level, the start itself asks for one.
+  if (generatorPornit_ || BuiltLevel() == 0 || nivelGeneratorSelectat_ == 0 || AvailableFuel()) return std::nullopt;
+  return "generator.status.no_fuel";
+}
+
 void APAmeniu::PornesteGenerator() {
   if (generatorPornit_) return;
   timpCronometru_ = 0;
@@ -69,7 +80,8 @@ void APAmeniu::Update(float dt) {
 int APAmeniu::BuiltLevel() const { return WholeBetween(state_.nivelCladireApa, 1, kTopGeneratorLevel).value_or(0); }
 
 void APAmeniu::Build(int level) {
-  if (!TryPay(state_, kGeneratorLevels[level].price)) return;
+  if (LevelRefusal(level)) return;
+  Pay(state_, kGeneratorLevels[level].price);
   state_.nivelCladireApa = static_cast<float>(level);
   if (level == 1) scene().Instantiate(widgets.iarba_generator1, kWaterGeneratorPosition);
 }

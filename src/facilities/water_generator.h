@@ -5,6 +5,7 @@
 
 #include "facilities/facility_menu.h"
 #include "facilities/generator_levels.h"
+#include "platform/ui/action.h"
 
 namespace dustwell {
 
@@ -51,6 +52,9 @@ class APAmeniu final : public FacilityMenu {
   void OpresteGenerator();   ///< Stops it, keeping the cycle's progress.
   void InchideMeniul();      ///< Closes the menu.
 
+  Refusal LevelRefusal(int level) const;  ///< The check of a level's button: a level to build may be too dear.
+  Refusal StartRefusal() const;           ///< The start's check.
+
   void Update(float dt) override;
 
  private:
@@ -90,5 +94,8 @@ class OpenApaMeniu final : public Component {
   GameManager& manager_;
   APAmeniu& menu_;
 };
+
+template <>
+inline constexpr auto kCheckOf<&APAmeniu::PornesteGenerator> = &APAmeniu::StartRefusal;
 
 }  // namespace dustwell

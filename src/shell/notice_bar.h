@@ -4,15 +4,22 @@
 
 namespace dustwell {
 
-/// Shows the engine's notices one after another, each for a few real seconds.
+/// Shows the engine's notices one after another, each for a few real seconds: at the foot of the screen, or, for the
+/// answer to a press, beside what was pressed.
 class NoticeBar final : public Component {
  public:
-  Widget* bar = nullptr;
+  /// It is as wide as this where there is room, in canvas units.
+  static constexpr float kWidest = 440;
+
+  Widget* bar = nullptr;  ///< A child of its canvas, which lays it out as a stack.
   Label* label = nullptr;
 
   void Update(float dt) override;
 
  private:
+  /// Puts the bar beside `pressed`, or at the foot of the screen.
+  void Place(const std::optional<Rect>& pressed) const;
+
   std::optional<std::string> shown_;  ///< The key of the notice on screen.
   int stepsLeft_ = 0;
 };

@@ -138,6 +138,7 @@ TEST_F(PlacementTest, RefusedBuildingSaysWhyAndCostsNothing) {
   const ColonyState rich = state();
   for (const auto& [type, notice, change] : cases) {
     SCOPED_TRACE(notice);
+    AwaitNoNotice();
     state() = rich;
     change(state());
     const std::vector<float> before = Stocks();
@@ -146,6 +147,7 @@ TEST_F(PlacementTest, RefusedBuildingSaysWhyAndCostsNothing) {
     EXPECT_FALSE(game.CanPress(ItemOf(type).confirm));
     EXPECT_EQ(game.CanPress("RenuntaConstructieFaraEnergie"), notice == std::string("Not enough"));
     game.Fire(ItemOf(type).confirm);
+    EXPECT_THAT(NoticeOnScreen(), testing::HasSubstr(notice)) << "a confirm pressed anyway says why it builds nothing";
     EXPECT_EQ(Stocks(), before);
     EXPECT_EQ(Count("tag:InConstructie"), 0);
   }

@@ -61,7 +61,9 @@ TEST_F(ExchangeTest, AnOrderOutlivesTheWindowButNotTheEnergyForIt) {
   Play("press OpenExchange\npress EnergieResurse.PlaseazaComanda");
   EXPECT_EQ(state().nrOameni, 6);
   EXPECT_EQ(state().Rcurent, 249);
-  EXPECT_EQ(Count("text:Not enough Energy"), 1);
+  // The advice under the order, and the notice that answers the press.
+  EXPECT_EQ(Count("text:Not enough Energy"), 2);
+  EXPECT_EQ(NoticeOnScreen(), "Not enough Energy.");
   EXPECT_LT(exchange().widgets.btnPlaseazaComanda->style.opacity, 1);
 
   state().Rcurent = 250;

@@ -186,13 +186,7 @@ TEST_P(CostlyActionTest, TwoTapsInOneStepDoWhatOneDoes) {
   EXPECT_EQ(Differences(once, AfterTaps(costly, 2)), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Costly, CostlyActionTest, testing::ValuesIn(AllCases()),
-                         [](const testing::TestParamInfo<CostlyCase>& param) {
-                           std::string name = param.param.name;
-                           std::ranges::replace_if(
-                               name, [](char c) { return !std::isalnum(c); }, '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Costly, CostlyActionTest, testing::ValuesIn(AllCases()), NamedAfterCase());
 
 }  // namespace
 }  // namespace dustwell

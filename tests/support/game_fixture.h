@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "playtest/script.h"
 #include "playtest/temp_folder.h"
+#include "shell/notice_bar.h"
 
 namespace dustwell {
 
@@ -37,12 +38,36 @@ class GameTest : public testing::Test {
   /// Until the next restart, every whole-number draw from `low` to `high` gives `outcome`.
   void Rig(int low, int high, int outcome) { game.Rig(low, high, outcome); }
 
+  /// The text of the notice at the foot of the screen, or "" while there is none.
+  std::string NoticeOnScreen() {
+    const auto* notices = game.FindObject("Notices").Get<NoticeBar>();
+    return notices->bar->active() ? notices->label->text : "";
+  }
+
+  /// Lets every notice that is queued or on screen go by.
+  void AwaitNoNotice() {
+    while (game.engine().TakeNotice()) {
+    }
+    game.WaitUntil([this] { return NoticeOnScreen().empty(); }, 60);
+  }
+
   static GameManager& manager() { return *GameManager::instance; }
   ColonyState& state() { return game.colony(); }
   int Count(std::string_view value) { return static_cast<int>(std::get<float>(game.Read(value))); }
 
   TempFolder folder;
   Driver game{{.dataFolder = folder.path()}};
+};
+
+/// Names each case of a parameterised test after its `name`, in the letters that a test name may have.
+struct NamedAfterCase {
+  template <typename Case>
+  std::string operator()(const testing::TestParamInfo<Case>& info) const {
+    std::string name = info.param.name;
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+  }
 };
 
 /// Writes a finished building into a slot, for `PreparedColony`.

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace dustwell {
 
@@ -22,11 +24,28 @@ enum class Stake : std::uint8_t {
 template <auto Operation>
 inline constexpr Stake kStakeOf = Stake::None;
 
+/// What the check half of an operation finds: nothing while the operation would go ahead, or the key of the text
+/// that tells the player why it would come to nothing ("market.advice.whole_stock").
+using Refusal = std::optional<std::string_view>;
+
+/// The check half of an operation that the rules may refuse, declared once beside the operation, so that every button
+/// that calls it says why, at the moment it is pressed:
+///
+///     template <> inline constexpr auto kCheckOf<&Menu::ReparaCladirea> = &Menu::RepairRefusal;
+///
+/// The check is a const member that returns a `Refusal`; the operation runs the same check and does nothing when it
+/// refuses, so the button and the rule can't disagree.
+template <auto Operation>
+inline constexpr auto kCheckOf = nullptr;
+
 /// One thing that a button does. Scripted play finds buttons by the names of their actions.
 struct Action {
   std::string name;  ///< "Class.Operation" for a game operation, an English word or "" for anything else.
   std::function<void()> run;
   Stake stake = Stake::None;
+  /// The operation's check, if it has one. A press asks it just before `run`, and shows a refusal as a notice; `run`
+  /// still follows, as the operation may have more to do than what was refused.
+  std::function<Refusal()> check;
 };
 
 /// Picks "Class.Operation" out of the compiler's spelling of an instance of `Call`.
@@ -35,7 +54,11 @@ std::string OperationName(std::string_view signature);
 /// The action that calls an operation, named after it: `Call<&MENIU::NewGame>(menu)` is "MENIU.NewGame".
 template <auto Operation, typename T>
 Action Call(T& target) {
-  return {OperationName(__PRETTY_FUNCTION__), [&target] { (target.*Operation)(); }, kStakeOf<Operation>};
+  Action action{OperationName(__PRETTY_FUNCTION__), [&target] { (target.*Operation)(); }, kStakeOf<Operation>};
+  if constexpr (!std::is_null_pointer_v<std::remove_cvref_t<decltype(kCheckOf<Operation>)>>) {
+    action.check = [&target] { return (target.*kCheckOf<Operation>)(); };
+  }
+  return action;
 }
 
 }  // namespace dustwell

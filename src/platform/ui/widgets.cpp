@@ -79,7 +79,12 @@ void Image::DrawContent(Painter& painter, Rect pixels, float /*scale*/, Color ti
 }
 
 void Button::Fire() {
-  for (const Action& action : actions) action.run();
+  for (const Action& action : actions) {
+    if (action.check) {
+      if (const Refusal refusal = action.check()) engine().NotifyAt(*refusal, rect());
+    }
+    action.run();
+  }
 }
 
 Stake Button::stake() const {

@@ -24,7 +24,7 @@ void AddNoticeBar(Scene& scene) {
       .Fill(palette::kWell)
       .Border(palette::kAccent, 2)
       .Radius(12)
-      .MaxWidth(440)
+      .MaxWidth(NoticeBar::kWidest)
       .Anchor(kBottom)
       .Hidden()
       .Bind(notices.bar)

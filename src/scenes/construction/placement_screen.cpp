@@ -48,10 +48,11 @@ Node Notice(std::string_view key, Switchable& reference) {
 
 /// Why the building can't go up, above what it is. The panel grows upwards, so its buttons never move.
 Nodes Information(PlacementScreen& screen, PoateFiConstruit& check, const ColonyState& state) {
+  using enum Verdict;
   Nodes lines{
-      Notice("build.blocked", screen.blockedNotice),       Notice("build.too_dear", check.tooDearNotice),
-      Notice("build.only_one", check.onlyOneNotice),       Notice("build.tower_limit", check.DefenseTowerMaxim),
-      Notice("build.colony_full", check.colonyFullNotice), Notice("build.too_many_sites", check.tooManySitesNotice)};
+      Notice("build.blocked", screen.blockedNotice),        Notice(ReasonOf(TooDear), check.tooDearNotice),
+      Notice(ReasonOf(OnlyOne), check.onlyOneNotice),       Notice(ReasonOf(TowerLimit), check.DefenseTowerMaxim),
+      Notice(ReasonOf(ColonyFull), check.colonyFullNotice), Notice(ReasonOf(TooManySites), check.tooManySitesNotice)};
   for (const Buildable& item : Buildables()) {
     lines.push_back(BuildingSummary(item.type, state).Hidden().Bind(check.offers[IndexOf(item.type)].summary));
   }
@@ -68,7 +69,8 @@ Node Buttons(PlacementScreen& screen, PoateFiConstruit& check, ConfirmCancelBuil
     buttons.Add(TextButton("build.accept", Tone::Primary, "check")
                     .Grow(3)
                     .Does({fmt::format("ConfirmCancelBuild.{}", item.confirm),
-                           [&builder, &item] { builder.Construieste(item.type); }, Stake::Costs})
+                           [&builder, &item] { builder.Construieste(item.type); }, Stake::Costs,
+                           [&builder, &item] { return builder.ConfirmRefusal(item.type); }})
                     .Does(close)
                     .With<Button>([&screen](Button& accept) { screen.accepts.push_back(&accept); })
                     .Hidden()

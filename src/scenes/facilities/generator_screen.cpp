@@ -62,7 +62,8 @@ Node LevelRow(int level, APAmeniu& menu, const ColonyState& colony) {
                             ChosenFrame().Add(dot).Bind(view.chosen)})
                           .Flows(Flow::Stack)
                           .Pad(0)
-                          .Does(fmt::format("APAmeniu.ButonNiv{}", level), [&menu, level] { menu.ButonNiv(level); })
+                          .Does({fmt::format("APAmeniu.ButonNiv{}", level), [&menu, level] { menu.ButonNiv(level); },
+                                 Stake::None, [&menu, level] { return menu.LevelRefusal(level); }})
                           .Bind(view.nivel);
   // Urdu's tall letters may need more.
   return Stack({LockedLevel(level).Bind(view.locked), button}).MinSize(0, kRowHeight);
