@@ -71,7 +71,11 @@ void EnergieResurse::PlaseazaComanda() {
   Refresh();
 }
 
+void EnergieResurse::ShowPaymentSteps() const { ShowSteps(widgets, order_.numarResurseVandute, state_.Rcurent); }
+
 void EnergieResurse::Update(float dt) {
+  // The energy may change at any moment, and with it the next step.
+  ShowPaymentSteps();
   timpCronometru_ += dt;
   if (timpCronometru_ >= kRefreshSeconds) Refresh();
 }
@@ -93,6 +97,7 @@ void EnergieResurse::Refresh() {
   widgets.btnPlaseazaComanda->SetActive(HasEnergy());
   widgets.BTN_spreCurent.SetActive(!HasEnergy());
   ShowAvailable(*widgets.btnPlaseazaComanda, OrderIsSound());
+  ShowPaymentSteps();
   timpCronometru_ = 0;
 }
 

@@ -48,6 +48,7 @@ class EnergieResurse final : public FacilityMenu {
   bool CanPay() const { return CanAfford(state_, order_.Price(), Threshold::AboveCostLessOne); }
   bool OrderIsSound() const { return order_.BoughtAmount() > 0 && CanPay(); }
   std::string_view AdviceKey() const;
+  void ShowPaymentSteps() const;
   void Refresh() override;
 
   Order order_;

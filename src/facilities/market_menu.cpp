@@ -70,6 +70,8 @@ void MARKETmeniu::ReparaCladireMarket() {
 }
 
 void MARKETmeniu::Update(float dt) {
+  // The stock may change at any moment, and with it the next step.
+  ShowPaymentSteps();
   timpCronometru_ += dt;
   if (timpCronometru_ >= kRefreshSeconds) Refresh();
 }
@@ -111,6 +113,12 @@ void MARKETmeniu::ShowTrade() const {
   widgets.btnPlaseazaComanda->SetActive(!OrderPending() && CanPayFee());
   widgets.BTN_spreCurent.SetActive(!OrderPending() && !CanPayFee());
   ShowAvailable(*widgets.btnPlaseazaComanda, OrderIsSound());
+  ShowPaymentSteps();
+}
+
+void MARKETmeniu::ShowPaymentSteps() const {
+  // The stock that the next plus will be held to, as `PlusResursa` reads it.
+  ShowSteps(widgets, numarResurseVandute_, sold_ ? Stock(state_, sold_->resource) : resursaDeVerificat_);
 }
 
 void MARKETmeniu::ShowPendingOrder() const {

@@ -61,6 +61,7 @@ class MARKETmeniu final : public FacilityMenu {
 
   void Refresh() override;
   void ShowTrade() const;
+  void ShowPaymentSteps() const;
   void ShowPendingOrder() const;
   void ShowCondition();
 

@@ -33,4 +33,8 @@ float RaisedOffer(float offer, float stock);
 /// The offer after a press on minus.
 float LoweredOffer(float offer);
 
+struct TradeWidgets;
+/// Writes on the stepper's buttons what their next taps would add and take, and fades one that would do nothing.
+void ShowSteps(const TradeWidgets& view, float offer, float stock);
+
 }  // namespace dustwell

@@ -1,6 +1,7 @@
 #include "facilities/exchange.h"
 
 #include "support/game_fixture.h"
+#include "trade_steps.h"
 
 namespace dustwell {
 namespace {
@@ -80,6 +81,14 @@ TEST_F(ExchangeTest, TheButtonsAlwaysAgreeWithTheEnergyShown) {
     }
     EXPECT_EQ(game.CanPress("PlaseazaComanda"), energy > 0);
   }
+}
+
+TEST_F(ExchangeTest, EachStepperButtonShowsWhatItsNextTapDoes) {
+  state().Rcurent = 50;
+  Play("press EnergieResurse.btnCumpara\npress EnergieResurse.btnApa");
+  const std::vector<float> steps =
+      TapThroughTheSteps(game, exchange().widgets, "EnergieResurse.PlusResursa", "EnergieResurse.MinusResursa");
+  EXPECT_EQ(steps, (std::vector<float>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 10, 10, 10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "core/tags.h"
+#include "facilities/market_menu.h"
 #include "facilities/trade_goods.h"
 #include "support/game_fixture.h"
+#include "trade_steps.h"
 
 namespace dustwell {
 namespace {
@@ -36,6 +38,14 @@ TEST(TradeOfferTest, ClimbsByOnesThenTensThenOnesUpToTheStock) {
   EXPECT_EQ(RaisedOffer(10, 25), 11);
   EXPECT_EQ(RaisedOffer(32, 32), 32);
   EXPECT_EQ(LoweredOffer(0), 0);
+}
+
+TEST_F(MarketTest, EachStepperButtonShowsWhatItsNextTapDoes) {
+  state().Rlemn = 40;
+  Offer(0, "btnLemne", "btnApa");
+  const auto& menu = *game.FindObject("canvasMeniuCladireMARKET").Get<MARKETmeniu>();
+  const std::vector<float> steps = TapThroughTheSteps(game, menu.widgets, "PlusResursa", "MinusResursa");
+  EXPECT_EQ(steps, (std::vector<float>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 10, 10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
 }
 
 TEST_F(MarketTest, AnOrderIsPaidAtOnceAndDeliveredUnroundedByTheCaravan) {

@@ -26,6 +26,16 @@ Node TradeSide(std::string_view key, Node goods, Node amount) {
       .Width(kSideWidth);
 }
 
+/// A stepper whose buttons say how much their next tap adds or takes, since the step grows with the offer.
+Node PaymentStepper(TradeWidgets& view, const TradeActions& actions) {
+  const auto step = [](Label*& label, const Action& action) {
+    return ButtonOf({Number().FontSize(18).Centered().Bind(label)}).Pad(0).Size(kTapSize).Does(action);
+  };
+  return Row({step(view.payLess, actions.payLess), LargeFigure(view.txtResurseVandute),
+              step(view.payMore, actions.payMore)})
+      .Gap(4);
+}
+
 }  // namespace
 
 Node GoodsSlot(Image*& picture) {
@@ -44,9 +54,7 @@ Node TradeSides(TradeWidgets& view, Sprite emblem, const TradeActions& actions, 
                            .Grow();
   return Row({TradeSide("trade.get", GoodsSlot(view.imgResurseCumparate).Does(actions.pickGoods),
                         LargeFigure(view.txtResurseCumparate)),
-              between,
-              TradeSide("trade.pay", std::move(payment),
-                        Stepper(actions.payLess, view.txtResurseVandute, actions.payMore))})
+              between, TradeSide("trade.pay", std::move(payment), PaymentStepper(view, actions))})
       .Gap(kGap);
 }
 
