@@ -153,5 +153,29 @@ TEST_F(BuildingMenuTest, MarksBuildingsBelow70UntilTheyAreRepaired) {
   EXPECT_TRUE(marked(House1, 2));
 }
 
+TEST_F(BuildingMenuTest, ATapOnTheRepairMarkerOpensItsBuilding) {
+  std::vector<BuildingType> marked;
+  for (const BuildingPanel& panel : BuildingPanels()) {
+    if (panel.repairable() && panel.marksWear) marked.push_back(panel.type);
+  }
+  const int count = static_cast<int>(marked.size());
+  ColonyWith(marked, [&](ColonyState& colony) {
+    for (int slot = 1; slot <= count; ++slot) colony.viataCladire[slot] = 50;
+  });
+  for (int slot = 1; slot <= count; ++slot) {
+    const BuildingType type = marked[static_cast<std::size_t>(slot - 1)];
+    SCOPED_TRACE(InstanceName(type, slot));
+    Object& building = Building(type, slot);
+    const Object& marker = *building.FindChild("nevoieDeReparatii");
+    ASSERT_TRUE(marker.active());
+    // The top of the badge, well above the roof.
+    Camera& camera = game.scene().camera;
+    camera.position = marker.WorldPosition();
+    game.TapAt(camera.WorldToScreen(marker.WorldPosition() + Vec2{0, 0.3f}));
+    EXPECT_EQ(state().numeCladireMeniuDeschis, InstanceName(type, slot));
+    Close();
+  }
+}
+
 }  // namespace
 }  // namespace dustwell

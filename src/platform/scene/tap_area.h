@@ -24,6 +24,15 @@ class TapArea final : public Component {
   Rect WorldBounds() const { return {object().WorldPosition() + bounds.origin, bounds.size}; }
 };
 
+/// Hands the taps on its object to its parent: for a part that stands out of the parent's own area, such as a marker
+/// over a roof, but stands for the parent.
+class TapsForParent final : public Component {
+ public:
+  void OnTap() override {
+    if (Object* parent = object().parent()) parent->Tell(&Component::OnTap);
+  }
+};
+
 /// The area that a tap at that world point would reach, among those that taps reach from `from`, or null.
 TapArea* TapAreaAt(const Scene& scene, Vec2 point, TapArea::Reach from = TapArea::Reach::Map);
 

@@ -5,6 +5,7 @@
 #include "building_menu/menu_openers.h"
 #include "building_menu/repair_marker.h"
 #include "core/tags.h"
+#include "platform/scene/tap_area.h"
 #include "scenes/building_menu/side_panel.h"
 #include "scenes/colony/buildings.h"
 #include "scenes/colony/layers.h"
@@ -27,11 +28,17 @@ class FadedUnderMenu final : public Component {
   const Canvas& menu_;
 };
 
+/// A marker over the roof that says that the building needs repair. It stands out of the building's own tap area, and
+/// a tap on it opens the building, as a tap on the building does.
 void AddRepairMarker(Object& building) {
   constexpr Vec2 kOverTheRoof{0.45f, 1.15f};
+  constexpr Vec2 kTapSide{1.3f, 1.3f};  // A little more than the picture, which is about 0.9 across.
+  constexpr int kOverBuildings = 1;
   Object& marker = building.CreateChild(kRepairMarkerName, kOverTheRoof);
   marker.scale = marker.scale * 1.3f;
   marker.Add<Pulse>(marker.Add<SpriteRenderer>("buildings/needs_repair", DrawLayer::Marker), Pulse::Def{.lift = 0.06f});
+  marker.Add<TapArea>(Rect::Around({}, kTapSide), kOverBuildings);
+  marker.Add<TapsForParent>();
   marker.Hide();
 }
 
