@@ -54,6 +54,10 @@ void ADSsiAltele::LateUpdate(float /*dt*/) {
     BTNShare.Show();
     colony_.aDatSharePoza = false;
   }
+  if (const bool due = !colony_.aDatSharePoza; rewardShown_ != due) {
+    I18n::Write(*shareCaption, due ? "share.title" : "share.no_reward");
+    rewardShown_ = due;
+  }
 }
 
 void ADSsiAltele::ShareSocialMedia() {

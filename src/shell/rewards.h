@@ -24,9 +24,11 @@ class ADSsiAltele final : public Component {
   Canvas* canvasSiglaJoc = nullptr;  ///< The logo on a shared picture.
   Switchable BTNrateUs;              ///< Rate button.
   Switchable BTNShare;               ///< Share button.
-  Switchable scrisShare;             ///< The share offer's text.
-  Switchable imagineShare;           ///< Its picture.
-  Switchable scrisInfoShare;         ///< What replaces them once the reward is taken.
+  /// Its words, which say so while no reward is due: the button also comes back in months that give none.
+  Label* shareCaption = nullptr;
+  Switchable scrisShare;      ///< The share offer's text.
+  Switchable imagineShare;    ///< Its picture.
+  Switchable scrisInfoShare;  ///< What replaces them once the reward is taken.
 
   Switchable fereastraMerit;  ///< The star dialog.
   /// About having fun, the gameplay, the graphics and the game as a whole.
@@ -60,6 +62,7 @@ class ADSsiAltele final : public Component {
   ShareSheet& sheet_;
   Links links_;
   bool isSharing_ = false;
+  std::optional<bool> rewardShown_;  ///< Whether the caption offers the reward, as last written.
   std::vector<float> answers_;
 };
 

@@ -27,6 +27,7 @@ class RewardsTest : public GameTest {
   }
 
   void Share() { Play("press ShareSocialMedia\npress CloseShareSheet\npress DeschideCanvasMonetizare"); }
+  std::string ShareCaption() { return game.FindObject("EnergyPanel").Get<ADSsiAltele>()->shareCaption->text; }
 };
 
 TEST_F(RewardsTest, RequestsWaitForTheServiceAndOnlyAFinishedVideoPays) {
@@ -65,14 +66,20 @@ TEST_F(RewardsTest, TheTwentyFirstVideoIsTheLastAndTakesItsRealTimeAtAnySpeed) {
 }
 
 TEST_F(RewardsTest, SharingPaysOnceUntilTheOfferReturnsInEveryThirdMonth) {
+  EXPECT_EQ(ShareCaption(), "Share");
   Share();
   EXPECT_EQ(state().Rcurent, 150);
   EXPECT_TRUE(game.engine().dataFolder().Exists("screenshot.png"));
   EXPECT_FALSE(game.CanPress("ShareSocialMedia"));
 
-  manager().panels.butonShare.Show();
+  // The morning of day 2 of month 1 brings the button back, with no reward behind it, and the button says so.
+  Play("press CloseEnergy\nset inumaraLuni 1\nset inumaraZile 1\nset inumaraSecunde 719.9\nwait 0.2");
+  game.Press("DeschideCanvasMonetizare");
+  EXPECT_TRUE(game.CanPress("ShareSocialMedia"));
+  EXPECT_EQ(ShareCaption(), "Share (no reward)");
+  const float energy = state().Rcurent;
   Share();
-  EXPECT_EQ(state().Rcurent, 150);
+  EXPECT_EQ(state().Rcurent, energy);
 
   manager().panels.butonShare.Hide();
   for (const float month : {7.0f, 6.0f}) {
@@ -81,6 +88,7 @@ TEST_F(RewardsTest, SharingPaysOnceUntilTheOfferReturnsInEveryThirdMonth) {
     game.Steps(2);
     EXPECT_EQ(state().aDatSharePoza, month == 7);
     EXPECT_EQ(game.CanPress("ShareSocialMedia"), month == 6);
+    EXPECT_EQ(ShareCaption(), month == 6 ? "Share" : "Share (no reward)");
   }
 }
 

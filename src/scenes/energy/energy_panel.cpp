@@ -47,7 +47,7 @@ Node ShareCard(ADSsiAltele& rewards, ColonyPanels& panels) {
                          .Bind(rewards.scrisShare)
                          .Bind(panels.ascundeBaniButonShare),
                      Spent("share.spent").Hidden().Bind(rewards.scrisInfoShare).Bind(panels.arataInfoButonShare),
-                     TextButton("share.title", Tone::Primary)
+                     ButtonOf({Heading("share.title").Centered().Bind(rewards.shareCaption)}, Tone::Primary)
                          .Does(Call<&ADSsiAltele::ShareSocialMedia>(rewards))
                          .Bind(rewards.BTNShare)
                          .Bind(panels.butonShare)}));
