@@ -64,5 +64,16 @@ TEST_F(AttackTest, AScheduledAttackIsFoughtToItsEndAndWorkResumes) {
   EXPECT_TRUE(game.WaitUntil([&] { return state().Rlemn > wood; }, kDaySeconds));
 }
 
+TEST_F(AttackTest, TheSpeedButtonsShowNormalSpeedInTheStepTheAttackBegins) {
+  game.Press("VitezaX5");
+  ASSERT_TRUE(game.CanPress("VitezaNormala"));
+  Rig(0, 99, 0);
+  Play("set atacuriRandomLuna 1\nset atacuriRandomZi 1\nset atacuriRandomSecunda 1");
+  ASSERT_TRUE(game.WaitUntil([&] { return state().suntAtacati; }, 4));
+  EXPECT_EQ(game.engine().timeScale, 1);
+  EXPECT_TRUE(game.CanPress("VitezaX5")) << "the Faster button is not on screen";
+  EXPECT_FALSE(game.CanPress("VitezaNormala"));
+}
+
 }  // namespace
 }  // namespace dustwell
