@@ -14,6 +14,7 @@
 #include "playtest/script.h"
 #include "playtest/temp_folder.h"
 #include "support/game_fixture.h"
+#include "support/outcome.h"
 
 namespace dustwell {
 namespace {
@@ -38,12 +39,6 @@ struct CostlyCase {
   std::string button;
 };
 
-/// What a player can tell of the game.
-struct Outcome {
-  ColonyState colony;
-  std::vector<std::string> texts;  ///< On screen.
-};
-
 /// The game after the button's actions have run `taps` times in one step, and it has settled.
 Outcome AfterTaps(const CostlyCase& costly, int taps) {
   TempFolder folder;
@@ -53,34 +48,7 @@ Outcome AfterTaps(const CostlyCase& costly, int taps) {
   if (!button) throw PlayError(fmt::format("{}: no button {} can be reached", costly.name, costly.button));
   for (int tap = 0; tap < taps; ++tap) button->Fire();
   game.Steps(3);
-  return {game.colony(), game.TextsOnScreen()};
-}
-
-std::string Printed(const ColonyField::Pointer& value) {
-  return std::visit(
-      [](const auto* field) {
-        using T = std::remove_cvref_t<decltype(*field)>;
-        if constexpr (std::is_same_v<T, Vec2>) {
-          return fmt::format("{},{}", field->x, field->y);
-        } else {
-          return fmt::format("{}", *field);
-        }
-      },
-      value);
-}
-
-/// The colony's fields in which two outcomes differ, and the texts that only one of them shows.
-std::vector<std::string> Differences(Outcome once, Outcome twice) {
-  std::vector<std::string> found;
-  for (const ColonyField& field : SavedFields()) {
-    const std::string a = Printed(field.in(once.colony));
-    const std::string b = Printed(field.in(twice.colony));
-    if (a != b) found.push_back(fmt::format("{}: {} after one tap, {} after two", field.name, a, b));
-  }
-  std::ranges::sort(once.texts);
-  std::ranges::sort(twice.texts);
-  std::ranges::set_symmetric_difference(once.texts, twice.texts, std::back_inserter(found));
-  return found;
+  return Observe(game);
 }
 
 const CostlyCase kCamp{"say hello",

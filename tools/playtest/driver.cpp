@@ -154,20 +154,25 @@ Object& Driver::FindObject(std::string_view name) {
 Vec2 Driver::BringIntoView(Object& object) {
   const TapArea* area = object.Get<TapArea>();
   if (!area) throw PlayError(fmt::format("{} takes no taps", object.name()));
-  const Rect bounds = area->WorldBounds();
-  Camera& camera = scene().camera;
-  camera.position = bounds.Center();
+  scene().camera.position = area->WorldBounds().Center();
+  if (const std::optional<Vec2> pixel = PixelReaching(object)) return *pixel;
+  throw PlayError(fmt::format("{} is covered", object.name()));
+}
 
+std::optional<Vec2> Driver::PixelReaching(const Object& object) {
+  const TapArea* area = object.Get<TapArea>();
+  if (!area) return std::nullopt;
+  const Rect bounds = area->WorldBounds();
+  const Rect screen{{}, engine().viewport()};
   // Like a player, aim for a part of it that nothing stands in front of.
   constexpr float kAims[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
   for (const float y : kAims) {
     for (const float x : kAims) {
-      const Vec2 point = bounds.origin + bounds.size * Vec2{x, y};
-      const Vec2 pixel = camera.WorldToScreen(point);
-      if (PressTargetAt(scene(), pixel).object.get() == &object) return pixel;
+      const Vec2 pixel = scene().camera.WorldToScreen(bounds.origin + bounds.size * Vec2{x, y});
+      if (screen.Contains(pixel) && PressTargetAt(scene(), pixel).object.get() == &object) return pixel;
     }
   }
-  throw PlayError(fmt::format("{} is covered", object.name()));
+  return std::nullopt;
 }
 
 void Driver::Tap(Object& object) { TapAt(AimAt(object)); }

@@ -74,6 +74,8 @@ class Driver {
   /// Brings the object into view, once the tap guard no longer holds a press there back, and gives a pixel at which a
   /// tap reaches it. Fails when a window covers it.
   Vec2 AimAt(Object& object);
+  /// A pixel on screen at which a tap would reach the object where the camera is now, if there is one.
+  std::optional<Vec2> PixelReaching(const Object& object);
   void TapAt(Vec2 pixel);
   /// Two taps at one spot, that many milliseconds apart; 0 sends both in one step. Only the first waits out the guard.
   void DoubleTapAt(Vec2 pixel, float milliseconds);

@@ -178,10 +178,12 @@ void RunScript(Driver& driver, std::istream& script, std::ostream& output, const
   for (int number = 1; std::getline(script, line); ++number) {
     const Words words = SplitLine(line);
     try {
-      if (!words.empty()) interpreter.Run(words);
+      if (words.empty()) continue;
+      interpreter.Run(words);
     } catch (const PlayError& error) {
       throw PlayError(fmt::format("line {}: {}: {}", number, line, error.what()));
     }
+    if (options.afterCommand) options.afterCommand(number);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 
 #include "playtest/driver.h"
@@ -11,6 +12,8 @@ struct ScriptOptions {
   bool audit = false;
   /// Passes over expectations about words on screen, so that a journey can be run in any language.
   bool ignoreTexts = false;
+  /// Runs after each command that succeeded, with its line number: a screen that the script has reached.
+  std::function<void(int line)> afterCommand;
 };
 
 /// Runs a script, one command a line. Throws `PlayError` at the first one that fails, with its line number and what

@@ -99,6 +99,10 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
   /// Turns the tap guard off or on again, to show in a test what it prevents.
   void GuardTaps(bool guarded) { pointer_.SetGuarded(guarded); }
+  /// Lets a button with something at stake take a press as soon as it is shown, or makes it wait again (see
+  /// `Button::kArmingSeconds`), to show in a test what the wait prevents.
+  void ArmButtons(bool arming) { armsButtons_ = arming; }
+  bool armsButtons() const { return armsButtons_; }
   /// Runs one logic step, and draws it when given a painter.
   void Step(Painter* painter = nullptr);
   void Draw(Painter& painter);
@@ -113,6 +117,7 @@ class Engine {
   PointerRouter pointer_;
   std::vector<Key> keys_;
   bool quitRequested_ = false;
+  bool armsButtons_ = true;
   std::uint64_t steps_ = 0;
   std::deque<std::string> notices_;
   StringMap<std::string> noticeFigures_;

@@ -94,7 +94,7 @@ Stake Button::stake() const {
 }
 
 bool Button::armed() const {
-  if (stake() == Stake::None) return true;
+  if (stake() == Stake::None || !engine().armsButtons()) return true;
   return shownSince_ && engine().clock() - *shownSince_ >= kArmingSeconds;
 }
 
