@@ -107,6 +107,11 @@ void FadeNight(GameManager& game, float dt) {
 bool IsHot(const ColonyState& state) { return state.temperaturi >= kShimmerDegrees; }
 void ShimmerOn(GameManager& game) { game.display->ShowShimmer(game.state.temperaturi / kDegreesPerShimmer); }
 void ShimmerOff(GameManager& game) { game.display->ShowShimmer(0); }
+/// Between the rows that switch it on and the one after each that switches it off (the pause, and midday).
+bool ShimmersAt(float second) {
+  return (second >= kFirstShimmerSecond && second < kShimmerPauseSecond) ||
+         (second >= kSecondShimmerSecond && second < kMiddaySecond);
+}
 
 void MournUnburiedDead(GameManager& game) {
   if (game.state.nrOameniMorti > 0) {
@@ -212,6 +217,15 @@ void GameManager::MarkPassedTriggersDone() {
     for (const DailyFlag flag : trigger->rearms) {
       if (flag) state.*flag = false;
     }
+  }
+}
+
+void GameManager::ResumeTodaysWeather() {
+  DrawTemperature();
+  if (IsHot(state) && ShimmersAt(RoundHalfEven(state.inumaraSecunde))) {
+    ShimmerOn(*this);
+  } else {
+    ShimmerOff(*this);
   }
 }
 

@@ -121,6 +121,8 @@ class GameManager final : public Component {
   void MarkPassedTriggersDone();
   void RunMiddayWork();
   void RunDailyResets();
+  /// After a load: a temperature of the month, and the shimmer as the day's triggers so far left it.
+  void ResumeTodaysWeather();
 
   // morning.cpp
   void ShowDateAndWeather();
@@ -141,6 +143,8 @@ class GameManager final : public Component {
   std::unique_ptr<BackgroundWriter> saves_;
   /// False when the file holds a colony that could not be read, and that saving this one would overwrite.
   bool savesAllowed_ = true;
+  /// Whether the colony came from a save, rather than being founded.
+  bool loaded_ = false;
 };
 
 }  // namespace dustwell

@@ -65,12 +65,14 @@ void GameManager::Start() {
   panels.PincepeTutorial.SetActive(!state.TutorialInceputJoc);
   if (!state.TutorialInceputJoc) state.esteDeschisMeniu = true;
 
-  ShowDateAndWeather();
   if (state.suntExploratoriLookoutPost) hud.butonHartaMare.Show();
   ShowWaterGenerator(*this);
   RefreshNrAngajatiLocMunca();
   RefreshLocatariCase();
   display->ShowAirDropWait(state.timpDrop);
+  // The save holds no weather. Drawn last, so that every draw before it falls as in a game that was never saved.
+  if (loaded_) ResumeTodaysWeather();
+  ShowDateAndWeather();
 }
 
 void GameManager::LoadOrFoundColony() {
@@ -80,6 +82,7 @@ void GameManager::LoadOrFoundColony() {
   switch (save.state) {
     case SaveFile::State::Playable:
       LoadPlayer(*save.data);
+      loaded_ = true;
       if (state.versiuneJoc != state.versiuneJocNoua) {
         state.versiuneJoc = state.versiuneJocNoua;
         SavePlayer();

@@ -19,8 +19,9 @@ TEST_F(PlacementTest, ObjectAppearsAtTheLowerLeftAndFollowsTheFingerWhereverItIs
   EXPECT_TRUE(manager().panels.PmutaCladirea.active());
 
   // By the handle, by the foot of the building and by its roof: it moves as far as the finger, whether the finger
-  // moves in the step it goes down or after.
-  constexpr Vec2 kMove{1.5f, -0.75f};
+  // moves in the step it goes down or after. Each hold takes it back, so that it stays clear of the HUD wherever it
+  // appeared.
+  Vec2 move{1.5f, -0.75f};
   const Vec2 grips[] = {PreBuild::kOffsetFromPointer * -1, {0, 0}, {0.4f, -1.2f}};
   for (const bool sameStep : {true, false}) {
     for (const Vec2 grip : grips) {
@@ -28,11 +29,12 @@ TEST_F(PlacementTest, ObjectAppearsAtTheLowerLeftAndFollowsTheFingerWhereverItIs
       const Vec2 held = start + grip;
       game.engine().Send({PointerEvent::Kind::Down, camera.WorldToScreen(held)});
       if (!sameStep) game.Steps(1);
-      game.engine().Send({PointerEvent::Kind::Move, camera.WorldToScreen(held + kMove)});
+      game.engine().Send({PointerEvent::Kind::Move, camera.WorldToScreen(held + move)});
       game.Steps(2);
-      game.engine().Send({PointerEvent::Kind::Up, camera.WorldToScreen(held + kMove)});
+      game.engine().Send({PointerEvent::Kind::Up, camera.WorldToScreen(held + move)});
       game.Steps(1);
-      EXPECT_LT(Distance(state().pozitieConstructie, start + kMove), 0.001f) << grip.x << ", " << grip.y;
+      EXPECT_LT(Distance(state().pozitieConstructie, start + move), 0.001f) << grip.x << ", " << grip.y;
+      move = move * -1;
     }
   }
   EXPECT_EQ(camera.position, (Vec2{10, 5}));

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <limits>
+#include <tuple>
 
 #include "colony_fixture.h"
 #include "core/building_slots.h"
@@ -189,6 +190,33 @@ TEST_F(SaveAndLoad, ASaveInTheSecondOfAnyTriggerDoesNoWorkTwice) {
     ASSERT_EQ(state().secundeFixe, second);
     EXPECT_EQ(traces(), live);
     EXPECT_FALSE(state().suntMesaje) << "its news again";
+  }
+}
+
+TEST_F(SaveAndLoad, ALoadedDayHasTheWeatherOfItsMonth) {
+  // The months' ranges: January, June, December.
+  const std::tuple<float, float, float> kMonths[] = {{1, 20, 29}, {6, 50, 59}, {12, 25, 29}};
+  for (const auto& [month, coolest, hottest] : kMonths) {
+    Enter();
+    state().inumaraLuni = month;
+    SaveAndReload();
+    EXPECT_GE(state().temperaturi, coolest) << month;
+    EXPECT_LE(state().temperaturi, hottest) << month;
+    EXPECT_EQ(display.temperature, state().temperaturi) << month;
+  }
+
+  // A hot June day shimmers after a load as it did before, through the morning's two spells and after midday.
+  rolls[{50, 59}] = 55;
+  Enter();
+  state().inumaraLuni = 6;
+  state().temperaturi = 55;
+  state().inumaraSecunde = 95;
+  for (const float second : {100.0f, 120.0f, 139.0f, 140.0f, 145.0f, 150.0f, 180.0f, 199.0f, 200.0f, 260.0f}) {
+    while (state().secundeFixe < second) Run(0.25f);
+    const float live = display.shimmer;
+    SaveAndReload();
+    EXPECT_EQ(display.shimmer, live) << "at " << second;
+    EXPECT_EQ(live > 0, second < 140 || (second >= 150 && second < 200)) << "at " << second;
   }
 }
 
