@@ -1,5 +1,7 @@
 #include "shell/notice_bar.h"
 
+#include <algorithm>
+
 #include "platform/engine/engine.h"
 #include "platform/text/figures.h"
 #include "platform/ui/node.h"
@@ -20,6 +22,9 @@ constexpr float kRoomBelow = 52;
 }  // namespace
 
 void NoticeBar::Update(float /*dt*/) {
+  const bool waiting = std::ranges::any_of(keptClear, &Object::shown);
+  bar->SetActive(shown_.has_value() && !waiting);
+  if (waiting) return;
   // The answer to a press cuts short what is on screen, and shows again if pressed again.
   const bool answer = engine().AnswerWaiting();
   if (!answer && stepsLeft_ > 0 && --stepsLeft_ > 0) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/ui/widgets.h"
 
 namespace dustwell {
@@ -13,6 +15,9 @@ class NoticeBar final : public Component {
 
   Widget* bar = nullptr;  ///< A child of its canvas, which lays it out as a stack.
   Label* label = nullptr;
+  /// Windows that a notice never covers, wherever the screen puts them: while one is shown, the notice on screen and
+  /// its time to be read wait, and so do the notices behind it.
+  std::vector<const Object*> keptClear;
 
   void Update(float dt) override;
 

@@ -38,6 +38,23 @@ TEST_F(FailingDiskTest, ANewGameKeepsADamagedSave) {
   EXPECT_EQ(data.Read("qx.plm.damaged"), "half a colony");
 }
 
+TEST_F(FailingDiskTest, TheDamageIsToldOnceTheStartTutorialIsClosed) {
+  ASSERT_FALSE(DataFolder(folder.path()).Write(SaveSystem::kFileName, "half a colony"));
+  Play(R"(restart
+          press LoadGame
+          until scene == 1 10
+          expect esteDeschisMeniu == true
+          steps 2
+          expect "text:could not be read, so a new one begins" == 0
+          wait 15
+          expect "text:could not be read, so a new one begins" == 0
+          press TutorialInceputulJocului
+          steps 1
+          expect "text:could not be read, so a new one begins" == 1
+          wait 3
+          expect "text:could not be read, so a new one begins" == 1)");
+}
+
 TEST_F(FailingDiskTest, ASaveThatCannotBeReadKeepsThePlayerAtTheMenuUntilItCan) {
   NewColony();
   Play("save\nrestart");

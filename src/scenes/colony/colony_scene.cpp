@@ -105,7 +105,7 @@ void BuildColonyScene(Scene& scene, const Values& values) {
 
   // Last, when every button and template exists.
   AddSound(colony);
-  AddNoticeBar(scene);
+  AddNoticeBar(scene, {colony.manager.panels.PincepeTutorial.object()});
   PitchTent(colony);
   colony.manager.Awake();
 }

@@ -1,5 +1,7 @@
 #include "scenes/common/scene_parts.h"
 
+#include <utility>
+
 #include "platform/scene/scene.h"
 #include "scenes/common/theme.h"
 #include "shell/notice_bar.h"
@@ -14,9 +16,10 @@ void StartActionsWith(Widget& widget, const Action& first) {
 
 }  // namespace
 
-void AddNoticeBar(Scene& scene) {
+void AddNoticeBar(Scene& scene, std::vector<const Object*> keptClear) {
   Canvas& canvas = NewCanvas(scene, "Notices", CanvasOrder::Notices);
   auto& notices = canvas.object().Add<NoticeBar>();
+  notices.keptClear = std::move(keptClear);
   canvas.style.padding = {12, 72};
   Row({Icon("alert"), Text().Grow().Bind(notices.label)})
       .Gap(10)

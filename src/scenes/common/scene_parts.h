@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/scene.h"
 #include "platform/ui/action.h"
 
@@ -7,7 +9,8 @@
 
 namespace dustwell {
 
-void AddNoticeBar(Scene& scene);
+/// Notices never cover the windows in `keptClear`: while one is open, they wait.
+void AddNoticeBar(Scene& scene, std::vector<const Object*> keptClear = {});
 
 /// Makes `click` the first thing that every button of the scene does, so that a button's own sound replaces it.
 void AddClickSound(Scene& scene, const Action& click);
