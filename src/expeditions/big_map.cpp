@@ -75,7 +75,9 @@ void Ico_Oameni::RefreshHartaMare() {
   const ColonyState& state = manager_.state;
   TransformaPozitieIconOameni();
   AfiseazaMisiuniUndePotMerge();
-  if (state.auMuritInMisiune) WriteOffTeam();
+  const bool lost = state.auMuritInMisiune;
+  if (lost) WriteOffTeam();
+  if (std::exchange(teamAway_, state.suntPlecatiInMisiune) && !teamAway_ && !lost) WelcomeTeamHome();
 
   const bool atHome = state.zileDeMisiune == 0;
   butonPregateste.SetActive(atHome);
@@ -125,6 +127,15 @@ void Ico_Oameni::WriteOffTeam() {
   state.auMuritInMisiune = false;
   suntPlecatiInMisiune_ = false;
   Select({}, 0);
+  // With no team the map has nothing left to do, unless a result is still to be read there.
+  if (!state.fereastraEvenimentDeschisa) manager_.hud.butonHartaMare.Hide();
+}
+
+void Ico_Oameni::WelcomeTeamHome() {
+  // The last place is behind the team now: the card shows the colony, and says that the team is back.
+  Select({}, 0);
+  backHome_ = true;
+  ShowSelection();
 }
 
 void Ico_Oameni::FollowExpedition() {

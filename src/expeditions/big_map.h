@@ -94,6 +94,7 @@ class Ico_Oameni final : public Component {
   void AfiseazaMisiuniUndePotMerge();  ///< Shows the discovered destinations.
   void BifeazaLocatiileCercetate();    ///< Closes the visited ones, up to the first that was left out.
   void WriteOffTeam();
+  void WelcomeTeamHome();
   void FollowExpedition();
   void ShowEventWindow();
   void ShowJourney();
@@ -113,6 +114,8 @@ class Ico_Oameni final : public Component {
   float zilePanaLaDestinatie_ = 0;
 
   bool suntPlecatiInMisiune_ = false;          ///< The team was away when last checked.
+  bool teamAway_ = false;                      ///< The team was away at the last refresh.
+  bool backHome_ = false;                      ///< The team has come home since a place was last chosen.
   Numbered<bool, kDestinationCount> aFostLa_;  ///< The destination is closed, having been visited.
 
   float timeDelay_ = 0;            ///< Seconds since the last refresh.

@@ -18,13 +18,14 @@ Cost ConfirmedSupplies(const ColonyState& state) {
   return {{Resource::Water, state.resurseApaNecesareMisiune}, {Resource::Meals, state.resurseMancareNecesareMisiune}};
 }
 
-void Describe(const PlaceCard& card, const Destination* destination) {
+void Describe(const PlaceCard& card, const Destination* destination, bool backHome) {
   const std::string_view slug = destination ? destination->slug : kColonySlug;
   I18n::Write(*card.nume, fmt::format("destination.{}.name", slug));
   I18n::Write(*card.descriere, fmt::format("destination.{}.text", slug));
   card.imagineMisiune->sprite = fmt::format("expedition/place_{}", slug);
   card.roundTripCaption.SetActive(destination != nullptr);
-  card.textZileMisiune->text = destination ? FormatGeneral(2 * destination->oneWayDays) : I18n::Text("map.here");
+  card.textZileMisiune->text =
+      destination ? FormatGeneral(2 * destination->oneWayDays) : I18n::Text(backHome ? "map.back_home" : "map.here");
 }
 
 }  // namespace
@@ -47,11 +48,12 @@ void Ico_Oameni::ButonColonie() {
 }
 
 float Ico_Oameni::ChosenOneWayDays() const {
-  // After a home-coming the last destination is still on show, but is not on offer.
+  // Only a place that the team can set out for is on offer.
   return butonPornesteMisiune->active() ? zilePanaLaDestinatie_ : 0;
 }
 
 void Ico_Oameni::Select(std::string_view name, float days) {
+  backHome_ = false;
   destinatieMisiune_ = name;
   zilePanaLaDestinatie_ = days;
   ShowSelection();
@@ -66,7 +68,7 @@ void Ico_Oameni::ShowSelection() {
   }
   destOurColony.SetActive(!chosen);
   butonPornesteMisiune->style.opacity = chosen ? 1 : kIdleButtonOpacity;
-  Describe(card, chosen);
+  Describe(card, chosen, backHome_);
 }
 
 void Ico_Oameni::BTNpleacaInMisiune() {

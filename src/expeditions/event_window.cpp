@@ -105,6 +105,8 @@ void Misiuni_evenimente::ButonInchideRezultat() {
   state.eventAnswered = false;
   state.aFostVazutaMisiunea = false;
   manager_.hud.semnulExclamariiMisiuniHartaMare.Hide();
+  // The result of a fatal answer was the last thing on the map for a team that is gone.
+  if (!state.suntExploratoriLookoutPost) manager_.hud.butonHartaMare.Hide();
   if (nrEveniment_ == kFinalEvent) engine().LoadScene(kEndingScene);
 }
 

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "expedition_fixture.h"
+#include "expeditions/big_map.h"
 #include "expeditions/routes.h"
 
 namespace dustwell {
@@ -130,6 +133,49 @@ TEST_F(BigMapTest, TheMarkOfAHomeComingGoesOnceThePlayerHasSeenTheMap) {
   PassDays(1);
   game.Press("CloseBigMap");
   EXPECT_FALSE(manager().hud.semnulExclamariiMisiuniHartaMare.active());
+}
+
+TEST_F(BigMapTest, AHomeComingShowsTheColonyAndSaysThatTheTeamIsBack) {
+  const Ico_Oameni& map = *game.FindObject("Image_Oameni_IN_MISIUNE").Get<Ico_Oameni>();
+  const std::function<void()> homeComings[] = {
+      [&] {
+        game.Press("BTNcheamaInapoiDinMisiune");
+        PassDays(1);
+      },
+      [&] {  // called back from the place itself
+        PassDays(2);
+        AnswerAndClose(4);
+        game.Press("BTNcheamaInapoiDinMisiune");
+        Tick();
+      },
+  };
+  for (const auto& comeHome : homeComings) {
+    SetOut(2);
+    comeHome();
+    ASSERT_FALSE(state().suntPlecatiInMisiune);
+    EXPECT_EQ(map.card.nume->text, "Our Colony");
+    EXPECT_TRUE(map.destOurColony.active());
+    EXPECT_FALSE(map.places[2].dest.active());
+    EXPECT_EQ(Count("text:The team is back home"), 1);
+    Tick();
+    EXPECT_EQ(Count("text:The team is back home"), 1) << "until another place is chosen";
+
+    Choose(3);
+    EXPECT_EQ(Count("text:The team is back home"), 0);
+    game.Press("ButonColonie");
+    EXPECT_EQ(Count("text:We are here"), 1);
+  }
+}
+
+TEST_F(BigMapTest, ALostTeamTakesTheMapButtonWithItUntilANewOneIsFormed) {
+  SetOut(2);
+  game.Press("CloseBigMap");
+  state().auMuritInMisiune = true;
+  Tick();
+  EXPECT_FALSE(manager().hud.butonHartaMare.active());
+  manager().AddColonists(4, {});
+  Play("tap LookoutPost(Clone)\npress CerceteazaExploratoriBTN");
+  EXPECT_TRUE(manager().hud.butonHartaMare.active());
 }
 
 TEST(RouteTest, OnlyAWholeDayOfTheRouteHasAWaypoint) {

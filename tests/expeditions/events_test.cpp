@@ -125,9 +125,11 @@ TEST_F(EventTest, AFatalResultStaysUntilItIsClosedAndItsDiscoveryIsKept) {
   EXPECT_FALSE(state().suntExploratoriLookoutPost);
   EXPECT_EQ(Count("text:radio has gone silent"), 0);
   EXPECT_FALSE(game.CanPress("ButonWeaponsDealer"));
+  EXPECT_TRUE(manager().hud.butonHartaMare.active()) << "while the result is still to be read";
   game.Press("ButonInchideRezultat");
   Tick();
   EXPECT_TRUE(game.CanPress("ButonWeaponsDealer"));
+  EXPECT_FALSE(manager().hud.butonHartaMare.active());
 }
 
 TEST_F(EventTest, AFatalResultClosedAtOnceIsTheOnlyNewsOfTheLoss) {

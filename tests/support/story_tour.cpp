@@ -10,12 +10,13 @@
 namespace dustwell {
 namespace {
 
-/// A living team with nothing to do, whatever became of the last one.
+/// A living team with nothing to do, whatever became of the last one, and the map button that forming it shows.
 void PutTeamAtHome(ColonyState& state) {
   ClearExpedition(state);
   state.suntExploratoriLookoutPost = true;
   state.auMuritInMisiune = false;
   state.fereastraEvenimentDeschisa = false;
+  GameManager::instance->hud.butonHartaMare.Show();
 }
 
 void TourPlaces(Driver& game, const ScreenVisitor& visit) {
@@ -60,7 +61,6 @@ void TourEvent(Driver& game, int number, const ScreenVisitor& visit) {
 
 void TourStory(Driver& game, const ScreenVisitor& visit) {
   PutTeamAtHome(game.colony());
-  GameManager::instance->hud.butonHartaMare.Show();
   TourPlaces(game, visit);
   // The final event first: closing its result would end the game, so the next event has to take its place.
   TourEvent(game, kFinalEvent, visit);
