@@ -47,6 +47,27 @@ TEST_F(PlaytestTest, TheAuditFindsClippedTextSmallButtonsAndOverflow) {
                                      HasSubstr("1024x768, button is too small"), HasSubstr("1024x768, sticks out")}));
 }
 
+TEST_F(PlaytestTest, TheAuditFindsAWayOutThatATapBringsUpUnderItself) {
+  Canvas& canvas = game.scene().Create("window").Add<Canvas>(9);
+  Widget* shown = nullptr;
+  Widget* brought = nullptr;
+  Pressable().Size(100).Anchor(kCenter).Does("Open", [&] { brought->Show(); }).Bind(shown).BuildIn(canvas);
+  const auto faultsAfterTap = [&](Node second) {
+    second.Size(100).Anchor(kCenter).Hidden().Bind(brought).BuildIn(canvas);
+    game.Press("Open");
+    const std::optional<LastTap> tap = game.TakeLastTap();
+    std::vector<std::string> faults = AuditTap(game.engine(), *tap);
+    brought->object().Destroy();
+    game.Steps(1);
+    return faults;
+  };
+  EXPECT_THAT(faultsAfterTap(Pressable().Does("Close", [] {}).WayOut()),
+              testing::ElementsAre(HasSubstr("closes what the tap opened")));
+  EXPECT_THAT(faultsAfterTap(Pressable().Does({"Pay", [] {}, Stake::Costs})),
+              testing::ElementsAre(HasSubstr("with something at stake")));
+  EXPECT_THAT(faultsAfterTap(Pressable().Does("Next", [] {})), testing::IsEmpty());
+}
+
 TEST_F(PlaytestTest, TheAuditFindsFiguresAndTextThatALanguageWritesOtherwise) {
   Canvas& canvas = game.scene().Create("faulty").Add<Canvas>(9);
   Column({Plain("0.6"), Plain("السعادة +10"), Stack({Plain("الماء").Width(200)}).KeepsDirection(),

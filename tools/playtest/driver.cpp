@@ -184,6 +184,7 @@ void Driver::TapAt(Vec2 pixel) {
   constexpr Vec2 kFingertip{22, 22};
   lastTap_ = LastTap{
       .landed = Rect::Around(ToCanvas(scene(), pixel), kFingertip), .widget = widget, .onWidget = widget != nullptr};
+  for (Button* button : OfKind<Button>(ShownWidgets(scene()))) lastTap_->shownBefore.emplace_back(button);
   engine().Send({PointerEvent::Kind::Down, pixel});
   engine().Send({PointerEvent::Kind::Up, pixel});
   Steps(2);

@@ -23,6 +23,7 @@ struct LastTap {
   Rect landed;         ///< In canvas units: the fingertip, around the point of the tap.
   Ref<Widget> widget;  ///< Empty for a tap on the world.
   bool onWidget = false;
+  std::vector<Ref<Widget>> shownBefore;  ///< The buttons on screen as the finger came down.
 };
 
 /// Runs the actions of the first button that answers to the name, shown or not.

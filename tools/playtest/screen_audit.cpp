@@ -60,20 +60,27 @@ const char* FaultOf(Widget& widget, const Typesetter& typesetter) {
 
 }  // namespace
 
-std::vector<std::string> AuditTap(Engine& engine, Rect landed, const Widget* tapped, bool onWidget) {
+std::vector<std::string> AuditTap(Engine& engine, const LastTap& tap) {
   const std::vector<Widget*> shown = ShownWidgets(engine.scene());
   std::vector<std::string> faults;
   for (Widget* widget : shown) {
     auto* button = dynamic_cast<Button*>(widget);
-    if (!button || button == tapped || !button->interactable || button->stake() == Stake::None) continue;
-    if (!onWidget && !button->armed()) continue;
+    if (!button || button == tap.widget.get() || !button->interactable) continue;
+    const bool costly = button->stake() != Stake::None;
+    // A way out that the tap brought up would close, unread, what the tap opened.
+    const bool closesUnread = button->wayOut && std::ranges::none_of(tap.shownBefore, [&](const Ref<Widget>& was) {
+                                return was.get() == button;
+                              });
+    if (tap.onWidget ? !costly && !closesUnread : !costly || !button->armed()) continue;
     // Where it meets the spot that the tap landed on, and whether a finger there reaches it.
     const Rect& face = button->rect();
+    const Rect& landed = tap.landed;
     const Vec2 from{std::max(face.origin.x, landed.origin.x), std::max(face.origin.y, landed.origin.y)};
     const Vec2 to{std::min(face.End().x, landed.End().x), std::min(face.End().y, landed.End().y)};
     if (from.x >= to.x || from.y >= to.y || WidgetAt(shown, (from + to) / 2) != button) continue;
-    faults.push_back(fmt::format(
-        "a button with something at stake, \"{}\", lies where a tap landed, in the step after it", Describe(*button)));
+    faults.push_back(fmt::format("a button {}, \"{}\", lies where a tap landed, in the step after it",
+                                 costly ? "with something at stake" : "that closes what the tap opened",
+                                 Describe(*button)));
   }
   return faults;
 }

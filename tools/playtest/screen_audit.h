@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
+#include "playtest/driver.h"
 
 namespace dustwell {
 
@@ -13,10 +14,11 @@ namespace dustwell {
 /// at the right and sits at the left.
 std::vector<std::string> AuditScreen(Engine& engine);
 
-/// In the step after a tap: a button that costs or destroys lies where the tap landed, and a second tap there would
-/// press it. `landed` is the fingertip, in canvas units, around the point of the tap. The button that was tapped may
-/// stay (tapping it again is the same intent), and after a tap on the world, which can land anywhere, a button that
-/// is still arming takes no press and passes.
-std::vector<std::string> AuditTap(Engine& engine, Rect landed, const Widget* tapped, bool onWidget);
+/// In the step after a tap, a button lies where the tap landed, and a second tap there would press it: one that
+/// costs or destroys, or one that the tap brought on screen and that a quick second tap would press unread. The button
+/// that was tapped may stay (tapping it again is the same intent). After a tap on the world, which can land anywhere
+/// and so under any part of a window, only a costly button that is already armed is a fault: a layout can't keep the
+/// others clear.
+std::vector<std::string> AuditTap(Engine& engine, const LastTap& tap);
 
 }  // namespace dustwell

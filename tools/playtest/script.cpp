@@ -87,7 +87,7 @@ class Interpreter {
     const std::optional<LastTap> tap = driver_.TakeLastTap();
     if (!options_.audit) return;
     std::vector<std::string> faults;
-    if (tap) faults = AuditTap(driver_.engine(), tap->landed, tap->widget.get(), tap->onWidget);
+    if (tap) faults = AuditTap(driver_.engine(), *tap);
     for (std::string& fault : AuditScreen(driver_.engine())) faults.push_back(std::move(fault));
     if (!faults.empty()) throw PlayError(fmt::format("the screen has faults:\n  {}", fmt::join(faults, "\n  ")));
   }

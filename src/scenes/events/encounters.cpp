@@ -27,16 +27,15 @@ Node Closing(Node button, CanvasOameniInTreacat& dialog, Widget& book) {
 }
 
 Node AskingPage(CanvasOameniInTreacat& dialog, Widget& book) {
-  const Node leave = TextButton("encounter.leave").Does(Call<&CanvasOameniInTreacat::BTN_LasaInPace>(dialog)).Grow();
+  const Node leave = TextButton("encounter.leave").Does(Call<&CanvasOameniInTreacat::BTN_LasaInPace>(dialog));
   const Node contact = TextButton("encounter.contact", Tone::Primary)
                            .Does(Call<&CanvasOameniInTreacat::BTN_Contacteaza>(dialog))
-                           .Does(TurnTo(Page::Result, book))
-                           .Grow();
+                           .Does(TurnTo(Page::Result, book));
   return EventCard({.picture = Picture("encounters/camp"),
                     .title = Title("encounter.title"),
                     .closeButton = Closing(IconButton("close"), dialog, book),
                     .text = Text("encounter.ask"),
-                    .footer = Row({Closing(leave, dialog, book), contact}).Gap(kGap)});
+                    .footer = AnswerRow({Closing(leave, dialog, book), contact})});
 }
 
 Node ResultPage(CanvasOameniInTreacat& dialog, Widget& book) {
@@ -46,11 +45,12 @@ Node ResultPage(CanvasOameniInTreacat& dialog, Widget& book) {
           .Bind(dialog.technologySection);
   const Nodes chips{technology, ChangeChip(dialog.sectiuneResurseDat), ChangeChip(dialog.sectiuneResursePrimit),
                     ChangeChip(dialog.happinessSection)};
-  return EventCard({.picture = Picture().Bind(dialog.deznodamantIMG),
-                    .title = Title("encounter.title"),
-                    .closeButton = Closing(IconButton("close"), dialog, book),
-                    .text = Text().Bind(dialog.outcomeText),
-                    .footer = ClosingRow(chips, Closing(TextButton("common.close", Tone::Primary), dialog, book))});
+  return EventCard(
+      {.picture = Picture().Bind(dialog.deznodamantIMG),
+       .title = Title("encounter.title"),
+       .closeButton = Closing(IconButton("close"), dialog, book),
+       .text = Text().Bind(dialog.outcomeText),
+       .footer = ClosingRow(chips, Closing(TextButton("common.close", Tone::Primary), dialog, book).WayOut())});
 }
 
 CanvasOameniInTreacat& AddDialog(ColonyScene& colony) {

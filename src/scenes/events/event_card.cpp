@@ -7,6 +7,8 @@ namespace {
 constexpr Vec2 kCardSize{480, 368};
 constexpr Vec2 kPictureSize{456, 264};
 constexpr float kLeastPictureHeight = 90;
+/// The closing button's width, which the answers leave free at the end of their row.
+constexpr float kClosingWidth = 130;
 
 }  // namespace
 
@@ -22,7 +24,13 @@ Node EventCard(EventCardDef def) {
 }
 
 Node ClosingRow(Nodes chips, Node button) {
-  return Row({Row(std::move(chips)).Gap(6).Grow(), button.MinSize(120, kTapSize)}).Gap(kGap);
+  return Row({Row(std::move(chips)).Gap(6).Grow(), button.Size(kClosingWidth, kTapSize)}).Gap(kGap);
+}
+
+Node AnswerRow(Nodes answers) {
+  for (Node& answer : answers) answer.Grow();
+  answers.push_back(Spacer().Width(kClosingWidth));
+  return Row(std::move(answers)).Gap(kGap);
 }
 
 Node Chip(Nodes content) {

@@ -17,13 +17,13 @@ codMesaje& AddWindow(ColonyScene& colony) {
   auto& window = canvas.object().Add<codMesaje>(colony.manager);
   const Action close = Call<&codMesaje::InchideMesaj>(window);
 
-  const Node answers = Row({TextButton("common.no").Does(Call<&codMesaje::RaspunsNu>(window)).Grow(),
-                            TextButton("common.yes", Tone::Primary).Does(Call<&codMesaje::RaspunsDa>(window)).Grow()})
-                           .Gap(kGap)
+  const Node answers = AnswerRow({TextButton("common.no").Does(Call<&codMesaje::RaspunsNu>(window)),
+                                  TextButton("common.yes", Tone::Primary).Does(Call<&codMesaje::RaspunsDa>(window))})
                            .Bind(window.panel_mesaj_cu_raspuns);
   Nodes chips;
   for (ChangeView& change : window.changes) chips.push_back(ChangeChip(change));
-  const Node closing = ClosingRow(chips, TextButton("common.close", Tone::Primary).Does(close)).Bind(window.closingRow);
+  const Node closing =
+      ClosingRow(chips, TextButton("common.close", Tone::Primary).Does(close).WayOut()).Bind(window.closingRow);
 
   ModalUnderStocks(EventCard({.picture = Picture().Bind(window.picture),
                               .title = Title().Bind(window.title),
