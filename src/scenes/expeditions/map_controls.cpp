@@ -58,8 +58,9 @@ Node OrdersBar(Ico_Oameni& map) {
                           .Hidden()
                           .Bind(map.butonCheamaInapoi);
   // Departure and recall replace each other, so they stand at opposite ends: the second tap of a double tap on one
-  // must not find the other.
-  return Row({recall, SuppliesSummary(map).Grow().MinSize(200, 0), Status(map.journey), prepare, depart})
+  // must not find the other. Nor may departure lie under the HUD's Map button, which opens this map: the corner is
+  // the supplies'.
+  return Row({recall, SuppliesSummary(map).Grow().MinSize(200, 0), Status(map.journey), depart, prepare})
       .Gap(kGap)
       .Height(kBarHeight);
 }
