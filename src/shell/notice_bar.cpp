@@ -25,9 +25,10 @@ void NoticeBar::Update(float /*dt*/) {
   const bool waiting = std::ranges::any_of(keptClear, &Object::shown);
   bar->SetActive(shown_.has_value() && !waiting);
   if (waiting) return;
-  // The answer to a press cuts short what is on screen, and shows again if pressed again.
+  // The answer to a press cuts short what is on screen, which comes back after it, and shows again if pressed again.
   const bool answer = engine().AnswerWaiting();
   if (!answer && stepsLeft_ > 0 && --stepsLeft_ > 0) return;
+  if (answer && shown_ && stepsLeft_ > 0 && !engine().NoticePlace(*shown_)) engine().Notify(*shown_);
   std::optional<std::string> next = engine().TakeNotice();
   // What was raised again while it was on screen has been read.
   if (!answer && next && next == shown_) next = engine().TakeNotice();

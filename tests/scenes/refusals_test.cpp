@@ -1,5 +1,6 @@
 // A press that the rules refuse says why, at the moment it is pressed: the button asks its operation's check, and
-// shows the refusal as a notice. The operation still does nothing.
+// shows the refusal as a notice beside itself. The operation still does nothing; and the check refuses nothing that
+// the operation would do.
 
 #include <fmt/core.h>
 
@@ -14,11 +15,12 @@ namespace {
 /// One button that the stocks can refuse.
 struct Refused {
   std::string name;
-  /// The saved colony: empty stocks, nobody in it, and what the case adds.
+  /// The saved colony: plenty of everything, nobody in it, and what the case adds.
   std::function<void(ColonyState&)> colony;
-  /// Brings the button on screen; the lines after the first "|" take away what it needs, so that the screen has not
-  /// caught up yet when it is pressed.
-  std::string script;
+  /// Brings the button on screen.
+  std::string opening;
+  /// Takes away what the button needs, after the screen is up, so that it has not caught up yet when pressed.
+  std::string shortage;
   std::string button;
   std::string_view reason;  ///< The key of what the notice says.
 };
@@ -43,73 +45,81 @@ void LookoutPost(ColonyState& colony) {
   colony.existaLookoutPost = true;
   colony.LocatieCladireLookoutPost = {-4, -3};
   colony.nrOameni = 5;
-  colony.Rcurent = 15;
-  colony.Rapa = 400;
-  colony.Rmancare = 200;
-  colony.Runelte = 70;
 }
 
 const Refused kCases[] = {
     {"repair", With(BuildingType::Canteen, [](ColonyState& c) { c.viataCladire[1] = 50; }),
-     TapOn(BuildingType::Canteen), "ReparaCladirea", kShortOfSupplies},
+     TapOn(BuildingType::Canteen), "set Rlemn 0", "ReparaCladirea", kShortOfSupplies},
     {"bury", With(BuildingType::Graveyard, [](ColonyState& c) { c.nrOameniMorti = 3; }), TapOn(BuildingType::Graveyard),
-     "IngroapaCadavre", kShortOfSupplies},
-    {"extend storage", With(BuildingType::Storage), TapOn(BuildingType::Storage), "MaresteSpatiuDepozit",
-     kShortOfSupplies},
-    {"upgrade a Shack",
-     With(BuildingType::House1,
-          [](ColonyState& c) {
-            c.cercetareCasa2 = true;
-            c.Rcherestea = c.Rfier = c.Runelte = c.Rlemn = c.Rmancare = 200;
-          }),
-     TapOn(BuildingType::House1) + "\npress AskUpgrade|set Rcherestea 0", "UpgradeCladire", kShortOfSupplies},
-    {"market order of a whole stock",
-     [](ColonyState& c) {
-       Market(c);
-       c.Rapa = 1;
-       c.Rcurent = 5;
-     },
+     "set Rlemn 0", "IngroapaCadavre", kShortOfSupplies},
+    {"extend storage", With(BuildingType::Storage), TapOn(BuildingType::Storage), "set Rcherestea 0",
+     "MaresteSpatiuDepozit", kShortOfSupplies},
+    {"upgrade a Shack", With(BuildingType::House1, [](ColonyState& c) { c.cercetareCasa2 = true; }),
+     TapOn(BuildingType::House1) + "\npress AskUpgrade", "set Rcherestea 0", "UpgradeCladire", kShortOfSupplies},
+    {"market order of a whole stock", Market,
      "tap tag:Market\npress btnVinde\npress btnApa\npress btnCumpara\npress btnMancareGatita\npress PlusResursa",
-     "PlaseazaComanda", "market.advice.whole_stock"},
+     "set Rapa 1", "PlaseazaComanda", "market.advice.whole_stock"},
     {"market repair",
      [](ColonyState& c) {
        Market(c);
        c.viataCladireMarket = 50;
      },
-     "tap tag:Market", "ReparaCladireMarket", kShortOfSupplies},
-    {"exchange order", [](ColonyState& c) { c.Rcurent = 30; },
+     "tap tag:Market", "set Rcherestea 0", "ReparaCladireMarket", kShortOfSupplies},
+    {"exchange order",
+     {},
      "press OpenExchange\npress EnergieResurse.btnCumpara\npress EnergieResurse.btnApa\n"
-     "press EnergieResurse.PlusResursa|set Rcurent 0",
-     "EnergieResurse.PlaseazaComanda", "exchange.advice.energy"},
-    {"research", [](ColonyState& c) { c.Rcurent = 30; },
-     "press OpenResearch\npress ButonAdMancare\nsteps 2|set Rcurent 0", "ButonCerceteaza", "exchange.advice.energy"},
-    {"build the water generator", [](ColonyState& c) { c.cercetarePompaApa = true; }, "tap GeneratorApa", "ButonNiv1",
-     kShortOfSupplies},
+     "press EnergieResurse.PlusResursa",
+     "set Rcurent 0",
+     "EnergieResurse.PlaseazaComanda",
+     "exchange.advice.energy"},
+    {"research",
+     {},
+     "press OpenResearch\npress ButonAdMancare\nsteps 2",
+     "set Rcurent 0",
+     "ButonCerceteaza",
+     "exchange.advice.energy"},
+    {"build the water generator", [](ColonyState& c) { c.cercetarePompaApa = true; }, "tap GeneratorApa", "set Rlemn 0",
+     "ButonNiv1", kShortOfSupplies},
     {"start the water generator",
      [](ColonyState& c) {
        c.cercetarePompaApa = true;
        c.nivelCladireApa = 1;
      },
-     "tap GeneratorApa\npress ButonNiv1", "PornesteGenerator", "generator.status.no_fuel"},
-    {"plant", With(BuildingType::Greenhouse), TapOn(BuildingType::Greenhouse), "Planteaza", kShortOfSupplies},
-    {"form a team", LookoutPost, "tap LookoutPost(Clone)|set Runelte 0", "CerceteazaExploratoriBTN", "lookout.short"},
+     "tap GeneratorApa\npress ButonNiv1", "set Rlemn 0\nset Rcherestea 0", "PornesteGenerator",
+     "generator.status.no_fuel"},
+    {"plant", With(BuildingType::Greenhouse), TapOn(BuildingType::Greenhouse), "set Rapa 0", "Planteaza",
+     kShortOfSupplies},
+    {"form a team", LookoutPost, "tap LookoutPost(Clone)", "set Runelte 0", "CerceteazaExploratoriBTN",
+     "lookout.short"},
     {"pack a day more", LookoutPost,
      "tap LookoutPost(Clone)\npress CerceteazaExploratoriBTN\npress OpenBigMap\npress ButonLostColonists\n"
-     "press OpenSupplies|set Rapa 6",
-     "BTNadaugaZI", "supplies.no_more"},
+     "press OpenSupplies",
+     "set Rapa 6", "BTNadaugaZI", "supplies.no_more"},
     {"confirm a building",
-     [](ColonyState& c) {
-       c.Rlemn = 15;
-       c.Rfier = 20;
-     },
-     "press OpenConstructionMenu\npress RefreshOameni\npress CreazaCasa1\ndrag tag:build -3 -3|set Rlemn 14",
-     "ConstruiesteCasa1", "build.too_dear"},
+     {},
+     "press OpenConstructionMenu\npress RefreshOameni\npress CreazaCasa1\ndrag tag:build -3 -3",
+     "set Rlemn 0",
+     "ConstruiesteCasa1",
+     "build.too_dear"},
 };
 
 void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.name; }
 
 class RefusalTest : public GameTest, public testing::WithParamInterface<Refused> {
  protected:
+  static constexpr float kPlenty = 500;
+
+  /// Prepares the case's colony and brings its button on screen, with no notice in the way.
+  void Open(const Refused& refused) {
+    PreparedColony([&](ColonyState& colony) {
+      colony.nrOameni = 0;
+      for (const ResourceInfo& resource : kResources) Stock(colony, resource.resource) = kPlenty;
+      if (refused.colony) refused.colony(colony);
+    });
+    Play(refused.opening);
+    AwaitNoNotice();
+  }
+
   std::vector<float> Stocks() {
     std::vector<float> stocks;
     for (const ResourceInfo& resource : kResources) stocks.push_back(Stock(state(), resource.resource));
@@ -119,15 +129,8 @@ class RefusalTest : public GameTest, public testing::WithParamInterface<Refused>
 
 TEST_P(RefusalTest, APressThatIsRefusedSaysWhy) {
   const Refused& refused = GetParam();
-  PreparedColony([&](ColonyState& colony) {
-    colony.nrOameni = 0;
-    for (const ResourceInfo& resource : kResources) Stock(colony, resource.resource) = 0;
-    refused.colony(colony);
-  });
-  const std::size_t cut = refused.script.find('|');
-  Play(refused.script.substr(0, cut));
-  AwaitNoNotice();
-  if (cut != std::string::npos) Play(refused.script.substr(cut + 1));
+  Open(refused);
+  Play(refused.shortage);
 
   const std::vector<float> before = Stocks();
   const Button* button = game.FindReachable(refused.button);
@@ -147,6 +150,28 @@ TEST_P(RefusalTest, APressThatIsRefusedSaysWhy) {
   EXPECT_TRUE(gap >= 0 && gap < 10) << "the notice is " << gap << " units from the button";
   EXPECT_TRUE(notice.origin.x >= 0 && notice.origin.y >= 0 && notice.End().x <= screen.End().x &&
               notice.End().y <= screen.End().y);
+}
+
+TEST_P(RefusalTest, APressThatGoesAheadSaysNothing) {
+  const Refused& refused = GetParam();
+  Open(refused);
+  game.Press(refused.button);
+  game.Steps(1);
+  EXPECT_EQ(NoticeOnScreen(), "") << "the check refuses what the operation allows";
+}
+
+TEST_F(RefusalTest, TheAnswerGoesFirstAndWhatItCutShortComesBack) {
+  const Refused& repair = kCases[0];
+  Open(repair);
+  Play(repair.shortage);
+  game.engine().Notify("notice.save_failed");
+  game.Steps(1);
+  ASSERT_EQ(NoticeOnScreen(), I18n::Text("notice.save_failed"));
+
+  game.Press(repair.button);
+  game.Steps(1);
+  EXPECT_EQ(NoticeOnScreen(), I18n::Text(kShortOfSupplies));
+  EXPECT_TRUE(game.WaitUntil([this] { return NoticeOnScreen() == I18n::Text("notice.save_failed"); }, 30));
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, RefusalTest, testing::ValuesIn(kCases), NamedAfterCase());
