@@ -108,7 +108,10 @@ void CanvasOameniInTreacat::UcideOameniiTrimisi() {
 
 void CanvasOameniInTreacat::Fug() {
   const Resource goods = random().Pick(kLeftBehind);
-  Conclude({.picture = "encounters/flight", .text = "flee", .received = AddToStock(goods, random().Whole(1, 5))});
+  // The picture shows what they left, and nothing else.
+  Conclude({.picture = fmt::format("encounters/flight_{}", InfoOf(goods).slug),
+            .text = "flee",
+            .received = AddToStock(goods, random().Whole(1, 5))});
 }
 
 void CanvasOameniInTreacat::DoarInformatiiIrelevante() {

@@ -83,7 +83,7 @@ TEST_F(EncountersTest, TheRollPicksItsBand) {
       Populate(each.colonists);
       Rig(0, 99, roll);
       dialog().ALEGE_RANDOM();
-      EXPECT_EQ(dialog().deznodamantIMG->sprite, fmt::format("encounters/{}", each.picture)) << roll;
+      EXPECT_TRUE(dialog().deznodamantIMG->sprite.starts_with(fmt::format("encounters/{}", each.picture))) << roll;
     }
   }
 }
@@ -156,6 +156,7 @@ TEST_F(EncountersTest, ThoseWhoFleeLeaveSomethingBehind) {
     Rig(0, 3, kind++);
     ExpectOutcome(kFlee, "flee", {{{goods, 4}}});
     EXPECT_EQ(dialog().sectiuneResursePrimit.picture->sprite, fmt::format("icons/{}", InfoOf(goods).slug));
+    EXPECT_EQ(dialog().deznodamantIMG->sprite, fmt::format("encounters/flight_{}", InfoOf(goods).slug));
   }
 }
 
