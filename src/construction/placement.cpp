@@ -4,18 +4,73 @@
 
 #include "core/tags.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/canvases.h"
 
 namespace dustwell {
 namespace {
 
-// How far left of the middle of the view, and how far below it, a placement object appears.
+// How far left of the middle of the view, and how far below it, a placement object would like to appear.
 constexpr float kFarthestStart = -4;
 constexpr float kNearestStart = -0.7f;
+/// The spots tried for a start lie this many to the height of the view apart.
+constexpr float kStartsPerViewHeight = 48;
+/// Keeps it off the very edge of the screen, as a share of the screen's height.
+constexpr float kScreenMargin = 0.015f;
+/// How much wider the view becomes, each time, when no spot in it is clear of the interface; and how often at most.
+constexpr float kWidening = 1.1f;
+constexpr int kMostWidenings = 4;
 
 /// What takes up ground besides the buildings: sites, and the deposits that colonists gather from.
 constexpr std::string_view kOtherBlockers[] = {tags::kSite, tags::kWoodDeposit, tags::kMetalDeposit};
 
 bool Blocks(const Collider* other) { return BlocksPlacement(other->tag()); }
+
+/// The pixels that a part of the world takes up on the screen.
+Rect OnScreen(const Camera& camera, Rect world) {
+  const Vec2 a = camera.WorldToScreen(world.origin);
+  const Vec2 b = camera.WorldToScreen(world.End());
+  const Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+  return {low, Vec2{std::max(a.x, b.x), std::max(a.y, b.y)} - low};
+}
+
+float Area(const Rect& r) { return std::max(r.size.x, 0.0f) * std::max(r.size.y, 0.0f); }
+
+float CoveredArea(const Rect& shown, const std::vector<Rect>& covered) {
+  float area = 0;
+  for (const Rect& panel : covered) {
+    const Vec2 low{std::max(shown.origin.x, panel.origin.x), std::max(shown.origin.y, panel.origin.y)};
+    const Vec2 high{std::min(shown.End().x, panel.End().x), std::min(shown.End().y, panel.End().y)};
+    area += Area({low, high - low});
+  }
+  return area;
+}
+
+/// A place to start at.
+struct Spot {
+  Vec2 position;
+  float covered;  ///< Pixels of it that the interface hides.
+  float distance;
+};
+
+/// Every spot from which all of it is on screen: those clear of the interface first, the nearest to `wanted` first.
+std::vector<Spot> SpotsInView(const Camera& camera, Rect reach, const std::vector<Rect>& covered, Vec2 wanted) {
+  const Rect screen = Rect{{}, camera.viewport}.Inset(Vec2{1, 1} * camera.viewport.y * kScreenMargin);
+  const float pitch = 2 * camera.orthographicSize / kStartsPerViewHeight;
+  const Vec2 corner = camera.ScreenToWorld({0, camera.viewport.y});
+  const Vec2 across = camera.ScreenToWorld({camera.viewport.x, 0}) - corner;
+  const int rows = static_cast<int>(across.y / pitch);
+  const int columns = static_cast<int>(across.x / pitch);
+  std::vector<Spot> spots;
+  for (int row = 0; row <= rows; ++row) {
+    for (int column = 0; column <= columns; ++column) {
+      const Vec2 spot = corner + Vec2{static_cast<float>(column), static_cast<float>(row)} * pitch;
+      const Rect shown = OnScreen(camera, {spot + reach.origin, reach.size});
+      if (screen.Encloses(shown)) spots.push_back({spot, CoveredArea(shown, covered), Distance(spot, wanted)});
+    }
+  }
+  std::ranges::stable_sort(spots, {}, [](const Spot& spot) { return std::pair(spot.covered, spot.distance); });
+  return spots;
+}
 
 }  // namespace
 
@@ -35,7 +90,27 @@ bool PreBuild::SpotIsFree() const { return std::ranges::none_of(footprint_.Overl
 void PreBuild::Start() {
   const float dx = random().Real(kFarthestStart, kNearestStart);
   const float dy = random().Real(kFarthestStart, kNearestStart);
-  MoveTo(scene().camera.position + Vec2{dx, dy});
+  MoveTo(StartingSpot(scene().camera.position + Vec2{dx, dy}));
+}
+
+Vec2 PreBuild::StartingSpot(Vec2 wanted) {
+  Camera& camera = scene().camera;
+  const std::vector<Rect> covered = CoveredAreas(scene());
+  std::vector<Spot> spots = SpotsInView(camera, look_.reach, covered, wanted);
+  // Where the interface leaves too little room at this zoom, the view widens a little, as a pinch would.
+  for (int widening = 0; widening < kMostWidenings && (spots.empty() || spots.front().covered > 0); ++widening) {
+    camera.orthographicSize *= kWidening;
+    spots = SpotsInView(camera, look_.reach, covered, wanted);
+  }
+  if (spots.empty()) return wanted;  // It is larger than the screen.
+
+  // Clear of the interface, on free ground if there is any; otherwise as little hidden as can be.
+  for (const Spot& spot : spots) {
+    if (spot.covered > 0) break;
+    MoveTo(spot.position);
+    if (SpotIsFree()) return spot.position;
+  }
+  return spots.front().position;
 }
 
 void PreBuild::OnDrag() {

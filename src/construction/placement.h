@@ -37,6 +37,7 @@ class PreBuild final : public Component {
     Sprite rosu;                            ///< Red: it is taken.
     Switchable blockedNotice;               ///< Says why it can't be built here.
     std::function<void(bool)> offerAccept;  ///< Lets Accept take a tap, or not, as the spot is free or taken.
+    Rect reach;  ///< What must be seen and held of it, around its position: the mark, the picture and the handle.
   };
 
   PreBuild(GameManager& manager, Collider& footprint, Look look)
@@ -51,6 +52,8 @@ class PreBuild final : public Component {
 
  private:
   void MoveTo(Vec2 spot);
+  /// The spot nearest to `wanted` where all of it is in view and clear of the interface, and the ground is free.
+  Vec2 StartingSpot(Vec2 wanted);
 
   GameManager& manager_;
   Collider& footprint_;

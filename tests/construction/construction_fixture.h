@@ -26,13 +26,18 @@ class ConstructionTest : public GameTest {
 
   static const Buildable& ItemOf(BuildingType type) { return *std::ranges::find(Buildables(), type, &Buildable::type); }
 
-  /// Picks the type from the menu and drags it to the spot.
-  void Place(BuildingType type, Vec2 spot = kFreeSpot) {
+  /// Picks the type from the menu, which puts its placement object on the map.
+  void Pick(BuildingType type) {
     constexpr std::string_view kTabs[] = {"RefreshOameni", "RefreshAdunareResurse", "RefreshProductie",
                                           "RefreshAparare"};
     game.Press("OpenConstructionMenu");
     game.Press(kTabs[static_cast<int>(ItemOf(type).category)]);
     game.Press(ItemOf(type).place);
+  }
+
+  /// Picks the type and drags it to the spot.
+  void Place(BuildingType type, Vec2 spot = kFreeSpot) {
+    Pick(type);
     game.Drag(game.FindObject("tag:build"), spot);
   }
 

@@ -1,6 +1,13 @@
-#include "construction/placement.h"
+#include <fmt/core.h>
+
+#include <fstream>
+#include <regex>
+
 #include "construction/construction_fixture.h"
+#include "construction/placement.h"
 #include "core/building_slots.h"
+#include "platform/storage/assets.h"
+#include "platform/ui/canvases.h"
 
 namespace dustwell {
 namespace {
@@ -40,6 +47,83 @@ TEST_F(PlacementTest, ObjectAppearsAtTheLowerLeftAndFollowsTheFingerWhereverItIs
   EXPECT_EQ(camera.position, (Vec2{10, 5}));
   EXPECT_TRUE(state().MmutaCladirea);
   EXPECT_FALSE(manager().panels.PmutaCladirea.active());
+}
+
+/// The pixels that the picture takes up, as its art is drawn.
+Rect PixelsOf(const SpriteRenderer& picture, const Camera& camera) {
+  std::ifstream file(FindAssets() / "art" / (picture.sprite + ".svg"));
+  const std::string svg{std::istreambuf_iterator<char>(file), {}};
+  std::smatch box;
+  EXPECT_TRUE(std::regex_search(svg, box, std::regex(R"re(viewBox="(\S+) (\S+) (\S+) (\S+)")re"))) << picture.sprite;
+  const Vec2 origin{std::stof(box[1]), std::stof(box[2])};
+  const Vec2 size{std::stof(box[3]), std::stof(box[4])};
+  const Vec2 scale = picture.object().WorldScale() * picture.zoom * camera.PixelsPerUnit() / kArtPixelsPerUnit;
+  const Vec2 anchor = camera.WorldToScreen(picture.object().WorldPosition());
+  return {anchor + origin * scale, size * scale};
+}
+
+/// Everything of the interface that paints over the map.
+std::vector<Rect> PaintedPanels(const Scene& scene) {
+  std::vector<Rect> panels;
+  for (const Widget* widget : ShownWidgets(scene)) {
+    if (widget->style.paint.fill.a > 0 && !widget->style.backdrop)
+      panels.push_back(widget->rect() * CanvasScale(scene));
+  }
+  return panels;
+}
+
+TEST_F(PlacementTest, StartsWhollyOnScreenAndClearOfEveryPanelAtEveryZoomAndShape) {
+  // Built up around the lower left of the middle, where a placement would like to start.
+  RichColony([](ColonyState& colony) {
+    int slot = 0;
+    for (float x = -5; x < 0; x += 1.9f) {
+      for (float y = -4.5f; y < 0; y += 1.3f) PutBuilding(colony, ++slot, BuildingType::Storage, {x, y});
+    }
+  });
+  Camera& camera = game.scene().camera;
+  // The smallest, the tallest and the widest.
+  const BuildingType types[] = {House1, LookoutPost, Market};
+  for (const Vec2 shape : {Vec2{960, 720}, Vec2{1280, 720}, Vec2{1680, 720}}) {
+    game.engine().Resize(shape);
+    for (const float zoom : {4.0f, 5.5f, 7.5f, 10.0f}) {
+      for (const BuildingType type : types) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y << ", zoom " << zoom << ", "
+                                        << ItemOf(type).place);
+        camera.position = {};
+        camera.orthographicSize = zoom;
+        game.Steps(1);
+        Pick(type);
+        const Object& placement = game.FindObject("tag:build");
+        const Rect screen{{}, camera.viewport};
+        const std::vector<Rect> panels = PaintedPanels(game.scene());
+        for (const auto& part : placement.children()) {
+          const auto* picture = part->Get<SpriteRenderer>();
+          if (!picture) continue;
+          const Rect drawn = PixelsOf(*picture, camera);
+          EXPECT_TRUE(screen.Encloses(drawn)) << picture->sprite;
+          for (const Rect& panel : panels) {
+            EXPECT_FALSE(panel.Overlaps(drawn))
+                << picture->sprite << " under a panel at " << panel.origin.x << ", " << panel.origin.y;
+          }
+        }
+        game.Press("AnuleazaConstructiaCasa1");
+      }
+    }
+  }
+}
+
+TEST_F(PlacementTest, EachNewBuildingStartsOnFreeGroundThoughTheLastWasAcceptedWhereItStarted) {
+  RichColony();
+  for (const Vec2 shape : {Vec2{960, 720}, Vec2{1680, 720}}) {
+    game.engine().Resize(shape);
+    game.Steps(1);
+    for (int house = 1; house <= 5; ++house) {
+      Pick(House1);
+      EXPECT_TRUE(state().mergeConstruit) << shape.x << ": house " << house;
+      game.Fire("ConstruiesteCasa1");
+    }
+  }
+  EXPECT_EQ(Count("tag:InConstructie"), 10);
 }
 
 TEST_F(PlacementTest, EverythingThatStandsOnTheMapIsInTheWay) {

@@ -41,6 +41,14 @@ struct Rect {
   constexpr Vec2 Center() const { return origin + size / 2; }
   constexpr bool Contains(Vec2 p) const { return p.x >= origin.x && p.y >= origin.y && p.x < End().x && p.y < End().y; }
   constexpr Rect Inset(Vec2 margin) const { return {origin + margin, size - margin * 2}; }
+  /// They share more than an edge.
+  constexpr bool Overlaps(const Rect& other) const {
+    return origin.x < other.End().x && other.origin.x < End().x && origin.y < other.End().y && other.origin.y < End().y;
+  }
+  constexpr bool Encloses(const Rect& other) const {
+    return other.origin.x >= origin.x && other.origin.y >= origin.y && other.End().x <= End().x &&
+           other.End().y <= End().y;
+  }
   friend constexpr Rect operator*(Rect r, float k) { return {r.origin * k, r.size * k}; }
 };
 

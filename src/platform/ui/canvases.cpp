@@ -101,6 +101,17 @@ Widget* WidgetAt(const std::vector<Widget*>& shown, Vec2 canvasPoint) {
   return top;
 }
 
+std::vector<Rect> CoveredAreas(const Scene& scene) {
+  const float scale = CanvasScale(scene);
+  std::vector<Rect> covered;
+  for (const Widget* widget : ShownWidgets(scene)) {
+    const Style& style = widget->style;
+    const bool paints = style.opacity > 0 && (style.paint.fill.a > 0 || style.paint.borderWidth > 0);
+    if ((paints || style.blocksTaps) && !style.backdrop) covered.push_back(widget->rect() * scale);
+  }
+  return covered;
+}
+
 Button* TopmostWayOut(const Scene& scene) {
   const std::vector<Widget*> shown = ShownWidgets(scene);
   for (std::size_t index = shown.size(); index-- > 0;) {

@@ -22,6 +22,10 @@ Widget* WidgetAt(const Scene& scene, Vec2 pixel);
 /// The same among widgets that `ShownWidgets` has just given, without laying them out again.
 Widget* WidgetAt(const std::vector<Widget*>& shown, Vec2 canvasPoint);
 
+/// What the interface hides of the world, in pixels: the shown widgets that paint or block taps, but for the
+/// ground around a window.
+std::vector<Rect> CoveredAreas(const Scene& scene);
+
 /// The frontmost usable way out among the shown widgets, or null when no window that has one is open.
 Button* TopmostWayOut(const Scene& scene);
 

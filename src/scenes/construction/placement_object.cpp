@@ -17,7 +17,23 @@ constexpr float kLikenessAlpha = 0.8f;
 
 /// Takes in the tallest building and the handle, with room to spare.
 constexpr Rect kGrip{{-1.8f, -3}, {4.8f, 5.6f}};
+/// How far the widest picture reaches to either side of its position.
+constexpr float kPictureHalfWidth = 1.1f;
+/// How far a picture may rise above the roof that its building's tap area reaches, with a chimney or a flag.
+constexpr float kAboveRoof = 0.6f;
+/// The handle's picture, around the handle, as drawn by the art.
+constexpr Rect kHandlePicture{{-1.2f, -0.56f}, {1.76f, 1.76f}};
 constexpr int kAboveEverything = 100;
+
+float RoofOf(BuildingType type) { return std::ranges::find(BuildingLooks(), type, &BuildingLook::type)->height; }
+
+/// The mark on the ground, the picture and the handle.
+Rect ReachOf(BuildingType type, Vec2 marked) {
+  const Vec2 handle = PreBuild::kOffsetFromPointer * -1 + kHandlePicture.origin;
+  const Vec2 low{-std::max(marked.x, kPictureHalfWidth), std::min(-marked.y, handle.y)};
+  const Vec2 high{std::max(kPictureHalfWidth, handle.x + kHandlePicture.size.x), RoofOf(type) + kAboveRoof};
+  return {low, high - low};
+}
 
 SpriteRenderer& AddPicture(Object& parent, Sprite sprite, Vec2 place = {}) {
   return parent.CreateChild("Picture", place).Add<SpriteRenderer>(std::move(sprite), DrawLayer::Marker);
@@ -37,9 +53,9 @@ void MakePlacementObject(Object& object, BuildingType type, GameManager& manager
   object.Add<TapArea>(kGrip, kAboveEverything);
   auto& collider =
       object.Add<Collider>(ColliderDef{.layer = layers::kPlacement, .halfSize = footprint, .trigger = true});
-  object.Add<PreBuild>(
-      manager, collider,
-      PreBuild::Look{ground, ground.sprite, "buildings/footprint_blocked", blockedNotice, offerAccept});
+  object.Add<PreBuild>(manager, collider,
+                       PreBuild::Look{ground, ground.sprite, "buildings/footprint_blocked", blockedNotice, offerAccept,
+                                      ReachOf(type, marked)});
 }
 
 }  // namespace
