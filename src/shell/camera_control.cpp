@@ -70,9 +70,12 @@ void ZOOM_CAMERA::FollowFingers() {
 
 void ZOOM_CAMERA::KeepInBounds() {
   Camera& camera = scene().camera;
-  const Vec2 margin = Vec2{kSideMargin, 1} * camera.orthographicSize;
-  const Vec2 low = limits_.minCameraPos + margin;
-  const Vec2 high = limits_.maxCameraPos - margin;
+  const float size = camera.orthographicSize;
+  // Up and down, the map's edges may come as far as the edges of the view that the interface leaves open, so that
+  // nothing near them has to stay under it.
+  const float perPixel = 1 / camera.PixelsPerUnit();
+  const Vec2 low = limits_.minCameraPos + Vec2{kSideMargin * size, size - camera.coveredBottom * perPixel};
+  const Vec2 high = limits_.maxCameraPos - Vec2{kSideMargin * size, size - camera.coveredTop * perPixel};
   camera.position = {Limit(camera.position.x, low.x, high.x), Limit(camera.position.y, low.y, high.y)};
 }
 

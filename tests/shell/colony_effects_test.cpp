@@ -1,4 +1,5 @@
 #include "platform/scene/audio_source.h"
+#include "platform/scene/tap_area.h"
 #include "platform/storage/assets.h"
 #include "platform/ui/canvases.h"
 #include "scenes/colony/colony_screen.h"
@@ -28,9 +29,12 @@ TEST_F(ColonyEffectsTest, ADragKeepsTheGrabbedPointUnderTheFingerAndInsideTheMap
   Send(Kind::Move, {400, 560});
   EXPECT_LT(Distance(camera().ScreenToWorld({400, 560}), grabbed), 0.001f);
 
+  // Up to the map's edge, which may come down to the plates along the top of the screen but not under them.
   Send(Kind::Move, {-9000, 9000});
   const float size = camera().orthographicSize;
-  EXPECT_EQ(camera().position, (Vec2{24 - 1.75f * size, 19 - size}));
+  EXPECT_EQ(camera().position.x, 24 - 1.75f * size);
+  EXPECT_GT(camera().coveredTop, 80);
+  EXPECT_NEAR(camera().WorldToScreen({0, 19}).y, camera().coveredTop, 0.01f);
 
   const Vec2 before = camera().position;
   state().inConstructie = true;
@@ -78,6 +82,36 @@ TEST_F(ColonyEffectsTest, EveryCampSiteCanBeBroughtClearOfTheScreensEdgeAtTheNar
     camera().position = site;
     game.Steps(1);
     EXPECT_TRUE((Rect{{150, 150}, {724, 468}}.Contains(camera().WorldToScreen(site)))) << site.x << ", " << site.y;
+  }
+}
+
+TEST_F(ColonyEffectsTest, EverythingThatTakesTapsCanBeBroughtClearOfTheHudAtEveryZoomAndShape) {
+  // What stands on the map, and the far corners of where the others may appear: message bubbles, the crate as it
+  // appears and where it may land, and the passers-by's camps.
+  std::vector<Vec2> spots{{-4, -4}, {4, 4}, {-4, 4}, {4, -4}, {-15, 17}, {15, 17}, {-15, -8}, {15, 8}};
+  for (const TapArea* area : game.scene().tapAreas()) spots.push_back(area->WorldBounds().Center());
+  for (const Vec2 site : manager().world.puncteRandomOameniInTreacat) spots.push_back(site);
+  game.Press("CloseHelp");
+
+  for (const Vec2 shape : {Vec2{960, 720}, Vec2{1280, 720}, Vec2{1680, 720}}) {
+    game.engine().Resize(shape);
+    for (const float zoom : {4.0f, 5.5f, 10.0f}) {
+      for (const Vec2 spot : spots) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y << ", zoom " << zoom << ", at " << spot.x << ", "
+                                        << spot.y);
+        // As a player pans towards it, as far as the camera goes.
+        camera().orthographicSize = zoom;
+        camera().position = spot;
+        ShownWidgets(game.scene());
+        game.Steps(1);
+        const Vec2 pixel = camera().WorldToScreen(spot);
+        EXPECT_TRUE((Rect{{}, shape}.Contains(pixel)));
+        for (const Widget* widget : ShownWidgets(game.scene())) {
+          if (widget->style.paint.fill.a == 0) continue;
+          EXPECT_FALSE((widget->rect() * CanvasScale(game.scene())).Contains(pixel)) << widget->object().name();
+        }
+      }
+    }
   }
 }
 

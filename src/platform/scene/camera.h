@@ -16,6 +16,10 @@ struct Camera {
   Vec2 viewport{1280, 720};    ///< Pixels; the engine keeps it up to date.
   Color background{0, 0, 0, 1};
   const HeatMaterial* effect = nullptr;
+  /// How far down from the top of the screen, and up from its bottom, the interface covers the view for good, in
+  /// pixels: the map must be able to come out from under it.
+  float coveredTop = 0;
+  float coveredBottom = 0;
 
   float PixelsPerUnit() const { return viewport.y / (2 * orthographicSize); }
   Vec2 ScreenToWorld(Vec2 pixel) const { return position + (pixel - viewport / 2) * Vec2{1, -1} / PixelsPerUnit(); }

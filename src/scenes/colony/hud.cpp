@@ -1,5 +1,7 @@
 #include "scenes/colony/hud.h"
 
+#include <algorithm>
+
 #include "core/speed_price.h"
 #include "core/text_salvare.h"
 #include "platform/base/numbers.h"
@@ -92,6 +94,27 @@ Node FasterButton(const ColonyState& state) {
   return CaptionedButton(Row({Icon("fast_forward", 26), price}).Gap(1), "hud.faster", Tone::Plain);
 }
 
+/// Tells the camera how much of the view the plates along the top and the rows of buttons along the bottom take.
+/// They take that room whether shown or not, so that the map doesn't move as they come and go.
+class CoveredEdges final : public Component {
+ public:
+  std::vector<Widget*> top;
+  std::vector<Widget*> bottom;
+
+  void LateUpdate(float /*dt*/) override {
+    Camera& camera = scene().camera;
+    const float scale = CanvasScale(scene());
+    float lowest = 0;
+    float highest = camera.viewport.y / scale;
+    for (const Widget* plate : top) lowest = std::max(lowest, plate->rect().End().y);
+    for (const Widget* row : bottom) {
+      if (row->rect().size.y > 0) highest = std::min(highest, row->rect().origin.y);
+    }
+    camera.coveredTop = lowest * scale;
+    camera.coveredBottom = camera.viewport.y - highest * scale;
+  }
+};
+
 }  // namespace
 
 Node HudButton(std::string_view icon, std::string_view key, Tone tone) {
@@ -102,10 +125,19 @@ void AddHud(ColonyScene& colony) {
   GameManager& manager = colony.manager;
   ColonyHud& hud = manager.hud;
 
+  Canvas& canvas = NewCanvas(colony.scene, "Hud", CanvasOrder::Hud);
+  auto& edges = canvas.object().Add<CoveredEdges>();
+  const auto plate = [&edges](Node node) {
+    return node.With([&edges](Widget& built) { edges.top.push_back(&built); });
+  };
+
+  // The help cards and the saved label come and go, and the map may stay under them meanwhile.
   const Node left =
-      Column({People(colony.screen), Column().Gap(5).Bind(colony.helpCards)}).AlignItems(Align::Start).Gap(5);
-  const Node right = Column({Calendar(colony.screen, manager.state), SavedLabel(hud)}).AlignItems(Align::End).Gap(5);
-  const Node top = Column({Stocks(colony.screen), Row({left, Spacer(), right}).AlignItems(Align::Start)}).Gap(5).Grow();
+      Column({plate(People(colony.screen)), Column().Gap(5).Bind(colony.helpCards)}).AlignItems(Align::Start).Gap(5);
+  const Node right =
+      Column({plate(Calendar(colony.screen, manager.state)), SavedLabel(hud)}).AlignItems(Align::End).Gap(5);
+  const Node top =
+      Column({plate(Stocks(colony.screen)), Row({left, Spacer(), right}).AlignItems(Align::Start)}).Gap(5).Grow();
 
   const Node speed = Row({FasterButton(manager.state).Does(Call<&GameManager::VitezaX5>(manager)).Bind(hud.BTNvitezaX2),
                           HudButton("play", "hud.slower", Tone::Primary)
@@ -115,7 +147,8 @@ void AddHud(ColonyScene& colony) {
   const Node bottom =
       Row({Row({speed}).Gap(6).Bind(colony.sideButtons), Spacer(), Row().Gap(6).Bind(colony.mainButtons)}).Gap(6);
 
-  Column({top, bottom}).Pad(6, 7).BuildIn(NewCanvas(colony.scene, "Hud", CanvasOrder::Hud));
+  Column({top, bottom}).Pad(6, 7).BuildIn(canvas);
+  edges.bottom = {colony.sideButtons, colony.mainButtons};
 }
 
 }  // namespace dustwell
