@@ -1,7 +1,5 @@
-#include <fmt/core.h>
-
 #include <fstream>
-#include <regex>
+#include <sstream>
 
 #include "construction/construction_fixture.h"
 #include "construction/placement.h"
@@ -53,10 +51,13 @@ TEST_F(PlacementTest, ObjectAppearsAtTheLowerLeftAndFollowsTheFingerWhereverItIs
 Rect PixelsOf(const SpriteRenderer& picture, const Camera& camera) {
   std::ifstream file(FindAssets() / "art" / (picture.sprite + ".svg"));
   const std::string svg{std::istreambuf_iterator<char>(file), {}};
-  std::smatch box;
-  EXPECT_TRUE(std::regex_search(svg, box, std::regex(R"re(viewBox="(\S+) (\S+) (\S+) (\S+)")re"))) << picture.sprite;
-  const Vec2 origin{std::stof(box[1]), std::stof(box[2])};
-  const Vec2 size{std::stof(box[3]), std::stof(box[4])};
+  constexpr std::string_view kBox = "viewBox=\"";
+  const std::size_t box = svg.find(kBox);
+  EXPECT_NE(box, std::string::npos) << picture.sprite;
+  std::istringstream numbers(svg.substr(box + kBox.size()));
+  Vec2 origin;
+  Vec2 size;
+  numbers >> origin.x >> origin.y >> size.x >> size.y;
   const Vec2 scale = picture.object().WorldScale() * picture.zoom * camera.PixelsPerUnit() / kArtPixelsPerUnit;
   const Vec2 anchor = camera.WorldToScreen(picture.object().WorldPosition());
   return {anchor + origin * scale, size * scale};
