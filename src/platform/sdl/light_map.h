@@ -21,7 +21,6 @@ class LightMap {
   /// Sends drawing into the map, which must then be `Apply`d before anything else is drawn. Starts a run unless one
   /// is going. False where the renderer can't do it; draw the picture as it comes then.
   bool Gather(Vec2 screen);
-  bool gathering() const { return gathering_; }
   /// Whether a run has been gathered since the renderer began.
   bool gathered() const { return gathered_; }
   /// Where a picture drawn in screen pixels goes in the map. `area` is where it falls, which the map then covers.
