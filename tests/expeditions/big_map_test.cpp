@@ -3,6 +3,7 @@
 #include "expedition_fixture.h"
 #include "expeditions/big_map.h"
 #include "expeditions/routes.h"
+#include "shell/languages.h"
 
 namespace dustwell {
 namespace {
@@ -17,11 +18,31 @@ class BigMapTest : public ExpeditionTest {
   Vec2 TeamPlace() { return *game.FindObject("Image_Oameni_IN_MISIUNE").Get<Widget>()->style.anchor; }
 };
 
-TEST_F(BigMapTest, EveryPlaceCanBeTappedAtEveryWindowShape) {
+// The chart is a picture of the world: a language that mirrors the layout moves it, but turns nothing on it round.
+TEST_F(BigMapTest, InEveryLanguageAndWindowShapeEveryPlaceCanBeTappedWhereItLiesInEnglish) {
+  std::vector<std::string> places{"ButonColonie"};
+  for (const Destination& destination : kDestinations) places.emplace_back(destination.operation);
+  // Each place's middle, from the top left of the frame that shows the chart.
+  const auto spotsIn = [&](std::string_view language) {
+    game.engine().typesetter.SetLanguage(language);
+    std::vector<float> spots;
+    for (const std::string& place : places) {
+      const Button* marker = game.FindReachable(place);
+      EXPECT_NE(marker, nullptr) << place << " in " << language;
+      if (!marker) continue;
+      const Widget* frame = marker->parent();
+      while (!frame->style.clips) frame = frame->parent();
+      const Vec2 spot = marker->rect().Center() - frame->rect().origin;
+      spots.insert(spots.end(), {spot.x, spot.y});
+    }
+    return spots;
+  };
   for (const Vec2 shape : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2520, 1080}}) {
     game.engine().Resize(shape);
-    for (const Destination& destination : kDestinations) {
-      EXPECT_TRUE(game.CanPress(destination.operation)) << destination.name << " at " << shape.x;
+    const std::vector<float> english = spotsIn("en");
+    for (const Language& language : kLanguages) {
+      EXPECT_THAT(spotsIn(language.code), testing::Pointwise(testing::FloatNear(0.01f), english))
+          << language.code << " at " << shape.x;
     }
   }
 }

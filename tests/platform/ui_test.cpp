@@ -320,6 +320,41 @@ TEST_F(UiTest, ARightToLeftLanguageMirrorsTheLayoutButNotWhatKeepsItsDirection) 
   EXPECT_FALSE(first->mirrored());
 }
 
+// A framed picture is larger than its frame and shows the part around its focus: a view of something, such as the
+// world, that a language's direction does not turn round.
+TEST_F(UiTest, AFramedPictureShowsTheSamePartOfItselfInEveryLanguage) {
+  Widget *frame = nullptr, *pin = nullptr;
+  constexpr Framing kWide{.size = {600, 100}, .focus = {{300, 0}, {200, 100}}};
+  Row({Stack().Size(40, 10), Stack({Stack({Stack().Size(10).CenteredAt({400.0f / 600, 0.5f}).Bind(pin)}).Framed(kWide)})
+                                 .Size(300, 100)
+                                 .Clips()
+                                 .Bind(frame)})
+      .Anchor(kTopLeft)
+      .BuildIn(canvas);
+  const auto inFrame = [&] {
+    const auto [frameX, frameY, frameWidth, frameHeight] = Placed(frame);
+    const auto [x, y, width, height] = Placed(pin);
+    return std::array{x - frameX, y - frameY};
+  };
+  const auto before = inFrame();
+  ASSERT_THAT(before, ElementsAre(145, 45)) << "the focus is in the middle of the frame";
+
+  engine.typesetter.SetLanguage("ar");
+  EXPECT_EQ(Placed(frame)[0], 800 - 340) << "the frame takes its mirrored place";
+  EXPECT_EQ(inFrame(), before);
+  EXPECT_FALSE(pin->mirrored());
+}
+
+TEST_F(UiTest, WhatAClippingParentHidesTakesNoTap) {
+  // The button's left half sticks out of the frame, to the left of the middle of the screen.
+  Stack({Noting("fired").Anchor(kLeft).Offset(-50, 0)}).Size(200).Anchor(kCenter).Clips().BuildIn(canvas);
+  Tap(kMiddle - Vec2{120, 0});
+  EXPECT_THAT(Step(), IsEmpty());
+  Pause(kGuardSteps);
+  Tap(kMiddle - Vec2{80, 0});
+  EXPECT_THAT(Step(), ElementsAre("fired"));
+}
+
 TEST_F(UiTest, TextWrapsThenShrinksThenOverflows) {
   Label* label = nullptr;
   Widget& box =

@@ -70,6 +70,14 @@ void Draw(Widget& widget, Painter& painter, float scale, const Inherited& above)
   if (widget.style.clips) painter.SetClip(above.clip);
 }
 
+/// The point is on the widget, and no parent that clips hides it there.
+bool ShowsAt(const Widget& widget, Vec2 canvasPoint) {
+  for (const Widget* above = widget.parent(); above; above = above->parent()) {
+    if (above->style.clips && !above->rect().Contains(canvasPoint)) return false;
+  }
+  return widget.rect().Contains(canvasPoint);
+}
+
 }  // namespace
 
 float CanvasScale(const Scene& scene) {
@@ -96,7 +104,7 @@ Widget* WidgetAt(const Scene& scene, Vec2 pixel) { return WidgetAt(ShownWidgets(
 Widget* WidgetAt(const std::vector<Widget*>& shown, Vec2 canvasPoint) {
   Widget* top = nullptr;
   for (Widget* widget : shown) {
-    if (widget->style.blocksTaps && widget->rect().Contains(canvasPoint)) top = widget;
+    if (widget->style.blocksTaps && ShowsAt(*widget, canvasPoint)) top = widget;
   }
   return top;
 }

@@ -17,7 +17,8 @@ std::vector<Widget*> ShownWidgets(const Scene& scene);
 /// Every widget of the scene, shown or not, in the same order.
 std::vector<Widget*> AllWidgets(const Scene& scene);
 
-/// The topmost widget at that pixel that blocks taps, or null when a tap there reaches the world.
+/// The topmost widget at that pixel that blocks taps, or null when a tap there reaches the world. Where a parent that
+/// clips hides part of a widget, that part takes no tap.
 Widget* WidgetAt(const Scene& scene, Vec2 pixel);
 /// The same among widgets that `ShownWidgets` has just given, without laying them out again.
 Widget* WidgetAt(const std::vector<Widget*>& shown, Vec2 canvasPoint);

@@ -57,9 +57,18 @@ void Layout::Mirror(Widget& widget, float axis) {
     Shift(widget, x - widget.rect_.origin.x);
     return;
   }
+  const float dx = x - widget.rect_.origin.x;
   widget.rect_.origin.x = x;
   widget.mirrored_ = true;
-  for (Widget* child : ActiveChildren(widget)) Mirror(*child, axis);
+  for (Widget* child : ActiveChildren(widget)) {
+    // A framed picture is a view of something with no direction, such as the world: its place in the parent says
+    // which part of it is in view, so it moves with the parent and shows the same part.
+    if (child->style.framing) {
+      Shift(*child, dx);
+    } else {
+      Mirror(*child, axis);
+    }
+  }
 }
 
 void Layout::Shift(Widget& widget, float dx) {

@@ -9,7 +9,8 @@ namespace dustwell {
 /// child gives up the same share of what it can.
 ///
 /// In a right-to-left language the whole tree is mirrored once it is laid out: start and end swap in every row, grid
-/// and anchor, and a widget that keeps its direction (a map, a picture with things pinned to it) moves as a whole.
+/// and anchor, and a widget that keeps its direction moves as a whole. A framed picture (a map, with things pinned to
+/// it) keeps its place in its parent, so that the same part of it stays in view.
 class Layout {
  public:
   static void Run(Widget& root, Rect area, bool rightToLeft = false);
