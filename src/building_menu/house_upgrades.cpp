@@ -1,9 +1,19 @@
 #include "building_menu/house_upgrades.h"
 
 #include "core/building_slots.h"
+#include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/tap_area.h"
+#include "platform/ui/canvases.h"
 
 namespace dustwell {
+
+Refusal WhyUpgradesWait(const ColonyState& state) {
+  // A placement ends at the player's word, while a site may take days: the lasting reason is the one to give.
+  if (!FirstFreeUnfinishedSlot(state)) return "building_menu.upgrade.waits_for_a_site";
+  if (state.inConstructie) return "building_menu.upgrade.waits_for_placing";
+  return std::nullopt;
+}
 
 void UpgradeCladiri::Update(float /*dt*/) {
   ColonyState& state = manager_.state;
@@ -35,6 +45,12 @@ void UpgradeCladiri::MarkPlots() {
     Ref<Object>& plot = plots_[slot];
     if (waiting && !plot) plot = &scene().Instantiate(reservedPlot, state.LocatieCladire[slot]);
     if (!waiting && plot) plot->Destroy();
+  }
+}
+
+void WaitingUpgrade::OnTap() {
+  if (const Refusal why = WhyUpgradesWait(state_)) {
+    engine().NotifyAt(*why, OnCanvas(scene(), sign_.Get<TapArea>()->WorldBounds()));
   }
 }
 

@@ -1,4 +1,7 @@
+#include "building_menu/house_upgrades.h"
 #include "building_menu/menu_fixture.h"
+#include "platform/ui/canvases.h"
+#include "shell/i18n.h"
 
 namespace dustwell {
 namespace {
@@ -125,6 +128,36 @@ TEST_F(BuildingMenuTest, AnUpgradeOrderWaitsForRoomAndHoldsItsGroundEvenThroughA
   Play("press AnuleazaConstructiaCasa1\nexpect UpgradeCladire1 == 0\nexpect cladireNeterminata4 == 12");
   Play("expect name:ReservedPlot(Clone) == 0");
   EXPECT_EQ(state().LocatiecladireNeterminata[4], PlaceOf(1));
+}
+
+TEST_F(BuildingMenuTest, AWaitingUpgradeSaysWhyOnATapOfItsSignUntilItStarts) {
+  ColonyWith({House1}, [](ColonyState& colony) { std::ranges::fill(colony.cladireNeterminata, CodeOf(Canteen)); });
+  Open(House1, 1);
+  Play("press AskUpgrade\npress UpgradeCladire\nsteps 5");
+  const auto tapTheSign = [&](std::string_view why) {
+    AwaitNoNotice();
+    Object* const sign = game.FindObject("ReservedPlot(Clone)").FindChild(kUpgradeWaitsSign);
+    ASSERT_TRUE(sign && sign->shown());
+    game.Tap(*sign);
+    EXPECT_EQ(NoticeOnScreen(), I18n::Text(why));
+    // Beside the sign, above or below it: the sign is about 27 units high at this zoom.
+    const Vec2 seen = ToCanvas(game.scene(), game.scene().camera.WorldToScreen(sign->WorldPosition()));
+    ShownWidgets(game.scene());
+    const Rect notice = game.FindObject("Notices").Get<NoticeBar>()->bar->rect();
+    EXPECT_LT(std::min(std::abs(notice.origin.y - seen.y), std::abs(notice.End().y - seen.y)), 40);
+  };
+  tapTheSign("building_menu.upgrade.waits_for_a_site");
+  AwaitNoNotice();
+  game.Tap(game.FindObject("ReservedPlot(Clone)"));
+  EXPECT_EQ(NoticeOnScreen(), I18n::Text("building_menu.upgrade.waits_for_a_site")) << "a tap on the plot";
+  game.Fire("CreazaCimitir");  // Placing a building, while every site is still taken.
+  game.Drag(game.FindObject("tag:build"), PlaceOf(1) + Vec2{6, -3});
+  tapTheSign("building_menu.upgrade.waits_for_a_site");
+  Play("set cladireNeterminata4 0\nsteps 5\nexpect UpgradeCladire1 == 12");
+  tapTheSign("building_menu.upgrade.waits_for_placing");
+
+  Play("press AnuleazaConstructiaCasa1\nexpect UpgradeCladire1 == 0\nexpect name:ReservedPlot(Clone) == 0");
+  EXPECT_EQ(Count("name:" + std::string(kUpgradeWaitsSign)), 0);
 }
 
 TEST_F(BuildingMenuTest, RecyclingRefundsAndFreesTheSlotAlikeForEveryType) {

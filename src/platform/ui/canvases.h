@@ -10,6 +10,8 @@ inline constexpr Vec2 kSmallestCanvas{600, 450};
 /// Pixels per canvas unit.
 float CanvasScale(const Scene& scene);
 Vec2 ToCanvas(const Scene& scene, Vec2 pixel);
+/// Where a rectangle of the world is seen on the canvas, through the scene's camera.
+Rect OnCanvas(const Scene& scene, Rect world);
 
 /// Lays out the canvases that are on screen, and returns their shown widgets from the back to the front.
 std::vector<Widget*> ShownWidgets(const Scene& scene);

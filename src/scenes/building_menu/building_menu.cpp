@@ -28,18 +28,23 @@ class FadedUnderMenu final : public Component {
   const Canvas& menu_;
 };
 
-/// A marker over the roof that says that the building needs repair. It stands out of the building's own tap area, and
-/// a tap on it opens the building, as a tap on the building does.
-void AddRepairMarker(Object& building) {
-  constexpr Vec2 kOverTheRoof{0.45f, 1.15f};
+/// A badge over something on the map that tells something about it. It stands out of the thing's own tap area, and a
+/// tap on it is a tap on the thing.
+Object& AddMarker(Object& thing, std::string_view name, Sprite sprite, Vec2 place) {
   constexpr Vec2 kTapSide{1.3f, 1.3f};  // A little more than the picture, which is about 0.9 across.
   constexpr int kOverBuildings = 1;
-  Object& marker = building.CreateChild(kRepairMarkerName, kOverTheRoof);
+  Object& marker = thing.CreateChild(name, place);
   marker.scale = marker.scale * 1.3f;
-  marker.Add<Pulse>(marker.Add<SpriteRenderer>("buildings/needs_repair", DrawLayer::Marker), Pulse::Def{.lift = 0.06f});
+  marker.Add<Pulse>(marker.Add<SpriteRenderer>(std::move(sprite), DrawLayer::Marker), Pulse::Def{.lift = 0.06f});
   marker.Add<TapArea>(Rect::Around({}, kTapSide), kOverBuildings);
   marker.Add<TapsForParent>();
-  marker.Hide();
+  return marker;
+}
+
+/// A marker over the roof that says that the building needs repair; a tap on it opens the building.
+void AddRepairMarker(Object& building) {
+  constexpr Vec2 kOverTheRoof{0.45f, 1.15f};
+  AddMarker(building, kRepairMarkerName, "buildings/needs_repair", kOverTheRoof).Hide();
 }
 
 Template::Part BuildingPart(const BuildingPanel& panel, GameManager& manager, CanvasMeniuCladire& menu) {
@@ -89,9 +94,17 @@ Template::Part DemolitionPart(const BuildingPanel& panel, float workTime, Colony
   };
 }
 
-/// Looks like a fresh site and is in the way like one, but draws no builders.
-void MakeReservedPlot(Object& plot) {
-  MakeStructure(plot, "buildings/site_1", tags::kBuilt, FootprintOf(BuildingType::House2), 0, layers::kStructure);
+/// Looks like a fresh site and is in the way like one, but draws no builders. Its sign says that the upgrade waits, and
+/// a tap on either says why.
+Template::Part ReservedPlotPart(const ColonyState& state) {
+  return [&state](Object& plot) {
+    constexpr float kFlagTop = 0.95f;  // Of the site's picture, so that a tap anywhere on it counts.
+    constexpr Vec2 kBesideTheFlag{0.35f, 1.0f};
+    MakeStructure(plot, "buildings/site_1", tags::kBuilt, FootprintOf(BuildingType::House2), kFlagTop,
+                  layers::kStructure);
+    const Object& sign = AddMarker(plot, kUpgradeWaitsSign, "buildings/upgrade_waits", kBesideTheFlag);
+    plot.Add<WaitingUpgrade>(state, sign);
+  };
 }
 
 }  // namespace
@@ -114,7 +127,7 @@ void AddBuildingMenu(ColonyScene& colony) {
       menu.DemolitionTemplate(panel.type).Add(DemolitionPart(panel, colony.values.demolitionTime, manager.state));
     }
   }
-  colony.scene.Create("HouseUpgrades").Add<UpgradeCladiri>(manager).reservedPlot.Add(MakeReservedPlot);
+  colony.scene.Create("HouseUpgrades").Add<UpgradeCladiri>(manager).reservedPlot.Add(ReservedPlotPart(manager.state));
 }
 
 }  // namespace dustwell
