@@ -47,7 +47,7 @@ int Art::SteppedWidth(float scale) const {
 int Art::ExactWidth(float pixels) const { return LimitWidth(pixels, artwork->box.size, kLongestExactSide); }
 
 ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path folder)
-    : renderer_(renderer), folder_(std::move(folder)) {
+    : folder_(std::move(folder)), atlas_(renderer) {
   IMG_Init(IMG_INIT_PNG);  // Left to the first use, it could run on two workers at once.
 }
 
@@ -89,7 +89,7 @@ const Raster* ArtCache::Get(Art& art, int width) {
   Raster* raster = Nearest(art, width);
   if (!raster) return nullptr;
   raster->lastFrame = frame_;
-  return raster->texture ? raster : nullptr;
+  return raster->picture.texture() ? raster : nullptr;
 }
 
 void ArtCache::Request(Art& art, int width) {
@@ -122,8 +122,7 @@ void ArtCache::Store(Art& art, int width, const Owned<SDL_Surface>& image) {
   if (!image) return;
 
   Raster& raster = art.rasters.back();
-  raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, image.get()));
-  SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
+  raster.picture = atlas_.Add(*image);
   raster.textureSize = ToVec2(image->w, image->h);
   grown_ = true;
 }

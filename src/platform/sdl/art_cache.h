@@ -5,13 +5,14 @@
 #include "platform/base/string_map.h"
 #include "platform/scene/painter.h"
 #include "platform/sdl/raster_pool.h"
+#include "platform/sdl/texture_atlas.h"
 
 namespace dustwell {
 
 /// A picture at one size.
 struct Raster {
-  Owned<SDL_Texture> texture;  ///< Null when it could not be made.
-  int width = 0;               ///< As asked for.
+  AtlasSlot picture;  ///< Holds no texture when it could not be made.
+  int width = 0;      ///< As asked for.
   Vec2 textureSize;
   std::uint64_t lastFrame = 0;
 };
@@ -40,6 +41,7 @@ class ArtCache {
 
   const std::filesystem::path& folder() const { return folder_; }
   std::size_t pendingCount() const { return pending_.size(); }
+  TextureAtlas& atlas() { return atlas_; }
 
   void NextFrame();
   /// Null for a picture that can't be loaded, which is logged once.
@@ -61,8 +63,8 @@ class ArtCache {
   void DropSpareSizes();
   void DropOldestOverBudget();
 
-  SDL_Renderer* renderer_;
   std::filesystem::path folder_;
+  TextureAtlas atlas_;  ///< Before the pictures, which give their places back to it.
   StringMap<Art> arts_;
   std::vector<Art*> pending_;
   std::uint64_t frame_ = 0;

@@ -60,24 +60,35 @@ void BoxBrush::Outline(SDL_Rect box, int radius, int thickness, Color color) {
 
 void BoxBrush::DrawCorners(SDL_Rect box, int radius, int thickness, Color color) {
   if (radius == 0) return;
-  const auto makeRing = [&] { return CreateMask(renderer_, 2 * radius, RingCoverage(radius, thickness)); };
-  SDL_Texture* ring = rings_.Find({radius, thickness}, makeRing).get();
-  Tint(ring, color);
+  const auto makeRing = [&] {
+    const Owned<SDL_Surface> ring = CreateMask(2 * radius, RingCoverage(radius, thickness));
+    return ring ? atlas_.Add(*ring) : AtlasSlot{};
+  };
+  const AtlasSlot& ring = rings_.Find({radius, thickness}, makeRing);
+  if (!ring.texture()) return;
+  TintOver(ring.texture(), color);
   for (const int row : {0, 1}) {
     for (const int column : {0, 1}) {
-      const SDL_Rect quarter{column * radius, row * radius, radius, radius};
+      const SDL_Rect quarter{ring.area().x + column * radius, ring.area().y + row * radius, radius, radius};
       const SDL_Rect corner{box.x + column * (box.w - radius), box.y + row * (box.h - radius), radius, radius};
-      SDL_RenderCopy(renderer_, ring, &quarter, &corner);
+      SDL_RenderCopy(renderer_, ring.texture(), &quarter, &corner);
     }
   }
 }
 
 void BoxBrush::FillRects(std::initializer_list<SDL_Rect> rects, Color color) {
-  const SDL_Color bytes = ToBytes(color);
-  SDL_SetRenderDrawColor(renderer_, bytes.r, bytes.g, bytes.b, bytes.a);
-  SDL_SetRenderDrawBlendMode(renderer_, bytes.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (!white_.texture()) {
+    constexpr int kSide = 4;
+    const Owned<SDL_Surface> white = CreateMask(kSide, std::vector<std::uint8_t>(kSide * kSide, SDL_ALPHA_OPAQUE));
+    if (white) white_ = atlas_.Add(*white);
+  }
+  SDL_Texture* white = white_.texture();
+  if (!white) return;
+  TintOver(white, color);
+  // The middle of the white, which smoothing leaves white.
+  const SDL_Rect middle{white_.area().x + 1, white_.area().y + 1, 2, 2};
   for (const SDL_Rect& rect : rects) {
-    if (!SDL_RectEmpty(&rect)) SDL_RenderFillRect(renderer_, &rect);
+    if (!SDL_RectEmpty(&rect)) SDL_RenderCopy(renderer_, white, &middle, &rect);
   }
 }
 

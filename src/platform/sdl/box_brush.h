@@ -5,14 +5,16 @@
 
 #include "platform/scene/painter.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/texture_atlas.h"
 #include "platform/sdl/texture_cache.h"
 
 namespace dustwell {
 
-/// Draws rounded boxes on whole pixels: plain rectangles, with the quarters of an antialiased ring for corners.
+/// Draws rounded boxes on whole pixels: plain rectangles, with the quarters of an antialiased ring for corners. Both
+/// come from pictures in the atlas, so that boxes, texts and icons are drawn from one texture.
 class BoxBrush {
  public:
-  explicit BoxBrush(SDL_Renderer* renderer) : renderer_(renderer) {}
+  BoxBrush(SDL_Renderer* renderer, TextureAtlas& atlas) : renderer_(renderer), atlas_(atlas) {}
 
   void NextFrame() { rings_.NextFrame(); }
   void Draw(Rect area, const BoxPaint& paint);
@@ -24,7 +26,9 @@ class BoxBrush {
   void FillRects(std::initializer_list<SDL_Rect> rects, Color color);
 
   SDL_Renderer* renderer_;
-  TextureCache<std::pair<int, int>, Owned<SDL_Texture>> rings_;  ///< By radius and thickness.
+  TextureAtlas& atlas_;
+  AtlasSlot white_;
+  TextureCache<std::pair<int, int>, AtlasSlot> rings_;  ///< By radius and thickness.
 };
 
 }  // namespace dustwell

@@ -78,6 +78,10 @@ void Offscreen::GatherLight(bool on) { Started().painter.gatherLight = on; }
 
 bool Offscreen::GatheredLight() { return Started().painter.GatheredLight(); }
 
+void Offscreen::PackPictures(bool on) {
+  Started().painter.art().atlas().largestPacked = on ? TextureAtlas::kLargestPacked : 0;
+}
+
 bool Offscreen::SaveScreenshot(Engine& engine, const std::filesystem::path& file) {
   return Started().painter.SaveScreenshot(engine, file);
 }

@@ -31,6 +31,8 @@ class Offscreen final : public Host {
   void GatherLight(bool on);
   /// Whether the soft light of the last frame was gathered (the renderer may not be able to).
   bool GatheredLight();
+  /// Off before the first frame, every picture, text and box corner gets a texture of its own, to compare with.
+  void PackPictures(bool on);
 
  private:
   struct State;

@@ -44,15 +44,16 @@ Vec2 OutputSize(SDL_Renderer* renderer) {
   return ToVec2(width, height);
 }
 
-Owned<SDL_Texture> CreateMask(SDL_Renderer* renderer, int width, std::span<const std::uint8_t> coverage) {
-  if (coverage.empty()) return nullptr;
-  std::vector<SDL_Color> pixels(coverage.size());
-  std::ranges::transform(coverage, pixels.begin(), [](Uint8 alpha) { return SDL_Color{255, 255, 255, alpha}; });
-
+Owned<SDL_Surface> CreateMask(int width, std::span<const std::uint8_t> coverage) {
+  if (coverage.empty() || width <= 0) return nullptr;
   const int height = static_cast<int>(coverage.size()) / width;
-  Owned<SDL_Texture> mask(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-  SDL_UpdateTexture(mask.get(), nullptr, pixels.data(), width * static_cast<int>(sizeof(SDL_Color)));
-  SDL_SetTextureBlendMode(mask.get(), SDL_BLENDMODE_BLEND);
+  Owned<SDL_Surface> mask(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!mask) return nullptr;
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<SDL_Color*>(static_cast<Uint8*>(mask->pixels) + y * mask->pitch);
+    const auto alphas = coverage.subspan(static_cast<std::size_t>(y) * width, static_cast<std::size_t>(width));
+    std::ranges::transform(alphas, row, [](Uint8 alpha) { return SDL_Color{255, 255, 255, alpha}; });
+  }
   return mask;
 }
 
@@ -60,6 +61,11 @@ void Tint(SDL_Texture* texture, Color color) {
   const SDL_Color bytes = ToBytes(color);
   SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
   SDL_SetTextureAlphaMod(texture, bytes.a);
+}
+
+void TintOver(SDL_Texture* texture, Color color) {
+  Tint(texture, color);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 bool RenderTarget::Begin(Vec2 size) {

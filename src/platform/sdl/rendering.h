@@ -20,9 +20,11 @@ Owned<SDL_Renderer> CreateRenderer(SDL_Window* window, Uint32 flags);
 /// Of the current target, in pixels.
 Vec2 OutputSize(SDL_Renderer* renderer);
 
-/// A white texture whose alpha is `coverage`, row by row, for drawing at its own size in any tint.
-Owned<SDL_Texture> CreateMask(SDL_Renderer* renderer, int width, std::span<const std::uint8_t> coverage);
+/// A white picture whose alpha is `coverage`, row by row, for drawing at its own size in any tint.
+Owned<SDL_Surface> CreateMask(int width, std::span<const std::uint8_t> coverage);
 void Tint(SDL_Texture* texture, Color color);
+/// Tints the texture and has it laid over what lies beneath.
+void TintOver(SDL_Texture* texture, Color color);
 
 /// An opaque texture to draw into.
 class RenderTarget {

@@ -57,7 +57,11 @@ void SetBlend(SDL_Texture* texture, Blend blend, Color tint) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& assets)
-    : renderer_(renderer), art_(renderer, assets / "art"), boxes_(renderer), light_(renderer), shimmer_(renderer) {}
+    : renderer_(renderer),
+      art_(renderer, assets / "art"),
+      boxes_(renderer, art_.atlas()),
+      light_(renderer),
+      shimmer_(renderer) {}
 
 bool SdlPainter::SaveScreenshot(Engine& engine, const std::filesystem::path& file) {
   RenderTarget target(renderer_);
@@ -118,9 +122,10 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const SpritePose& pose) {
     target = light_.Place(target, reach);
     pivot = {pivot.x / LightMap::kReduction, pivot.y / LightMap::kReduction};
   }
-  SDL_Texture* texture = raster->texture.get();
+  SDL_Texture* texture = raster->picture.texture();
   SetBlend(texture, pose.blend, pose.tint);
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -pose.rotation, &pivot, Mirroring(pose.scale));
+  SDL_RenderCopyExF(renderer_, texture, &raster->picture.area(), &target, -pose.rotation, &pivot,
+                    Mirroring(pose.scale));
 }
 
 void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint, Blend blend, bool mirrored) {
@@ -142,12 +147,13 @@ void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Co
                             std::round(texels.y) / static_cast<float>(whole.h)};
   // A mirrored picture shows the part of the art that lies as far from its other edge.
   const int left = mirrored ? whole.x + whole.w - shown.x - shown.w : shown.x - whole.x;
-  const SDL_Rect source =
-      SnapToPixels({ToVec2(left, shown.y - whole.y) * texelsPerPixel, ToVec2(shown.w, shown.h) * texelsPerPixel});
+  const SDL_Rect& stored = raster->picture.area();
+  const SDL_Rect source = SnapToPixels({ToVec2(stored.x, stored.y) + ToVec2(left, shown.y - whole.y) * texelsPerPixel,
+                                        ToVec2(shown.w, shown.h) * texelsPerPixel});
   const Rect placed{ToVec2(shown.x, shown.y), ToVec2(shown.w, shown.h)};
   SDL_FRect target{placed.origin.x, placed.origin.y, placed.size.x, placed.size.y};
   if (soft) target = light_.Place(target, placed);
-  SDL_Texture* texture = raster->texture.get();
+  SDL_Texture* texture = raster->picture.texture();
   SetBlend(texture, blend, tint);
   SDL_RenderCopyExF(renderer_, texture, &source, &target, 0, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
@@ -162,15 +168,17 @@ void SdlPainter::DrawText(const TextBlock& text, Vec2 origin, float scale, Color
   if (color.a <= 0 || !InView({origin, text.size * scale})) return;
   const DrawnText& drawn = texts_.Find({text.id, scale}, [&] {
     const TextBitmap bitmap = typesetter_.Rasterize(text, scale);
-    return DrawnText{CreateMask(renderer_, bitmap.width, bitmap.coverage),
+    const Owned<SDL_Surface> mask = CreateMask(bitmap.width, bitmap.coverage);
+    return DrawnText{mask ? art_.atlas().Add(*mask) : AtlasSlot{},
                      {bitmap.offset, ToVec2(bitmap.width, bitmap.height)}};
   });
-  if (!drawn.mask) return;
+  SDL_Texture* mask = drawn.mask.texture();
+  if (!mask) return;
 
   const Vec2 corner{std::round(origin.x), std::round(origin.y)};
   const SDL_Rect target = SnapToPixels({corner + drawn.bounds.origin, drawn.bounds.size});
-  Tint(drawn.mask.get(), color);
-  SDL_RenderCopy(renderer_, drawn.mask.get(), nullptr, &target);
+  TintOver(mask, color);
+  SDL_RenderCopy(renderer_, mask, &drawn.mask.area(), &target);
 }
 
 void SdlPainter::SetClip(std::optional<Rect> area) {

@@ -34,7 +34,7 @@ class SdlPainter final : public Painter {
 
  private:
   struct DrawnText {
-    Owned<SDL_Texture> mask;
+    AtlasSlot mask;
     Rect bounds;  ///< From the block's top left.
   };
 
