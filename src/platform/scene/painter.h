@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,10 @@ class Painter {
   /// (usually below 0.002; 0 for a still picture), moving with `seconds`.
   virtual void BeginWorld(Color background, float shimmer, float seconds) = 0;
   virtual void EndWorld() = 0;
+  /// The pictures drawn first in the world, which `key` sums up, may be kept as one picture while they stay as they
+  /// are: true asks for them to be drawn (up to `EndStill`), and false says that the kept picture stands for them.
+  virtual bool BeginStill(std::uint64_t /*key*/) { return true; }
+  virtual void EndStill() {}
 
   virtual void DrawSprite(const Sprite& sprite, const SpritePose& pose) = 0;
   /// `mirrored` flips the picture from left to right within its area.

@@ -1,7 +1,9 @@
 #include "platform/scene/sprite_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <numbers>
+#include <span>
 
 #include "platform/scene/scene.h"
 
@@ -42,6 +44,64 @@ SpritePose PoseOf(const SpriteRenderer& renderer, const Camera& camera) {
           .blend = renderer.blend};
 }
 
+/// The ground and what lies flat on it, which change far less often than the frames.
+bool IsStill(const Entry& entry) {
+  const SpriteRenderer& renderer = *entry.renderer;
+  return (renderer.layer == DrawLayer::Ground || renderer.layer == DrawLayer::Decal) &&
+         renderer.blend == Blend::Normal && !renderer.coversView;
+}
+
+/// Sums up all that the pictures would look like, so that any change, down to a pixel's move, changes it.
+class Fingerprint {
+ public:
+  void Add(std::string_view bytes) {
+    for (const char byte : bytes) Mix(static_cast<unsigned char>(byte));
+    Mix(0);
+  }
+  void Add(float number) {
+    const auto bits = std::bit_cast<std::uint32_t>(number);
+    for (int shift = 0; shift < 32; shift += 8) Mix((bits >> shift) & 0xff);
+  }
+  void Add(Vec2 v) {
+    Add(v.x);
+    Add(v.y);
+  }
+  std::uint64_t value() const { return value_; }
+
+ private:
+  void Mix(std::uint64_t byte) {
+    constexpr std::uint64_t kPrime = 0x100000001b3;
+    value_ = (value_ ^ byte) * kPrime;
+  }
+
+  std::uint64_t value_ = 0xcbf29ce484222325;
+};
+
+void Draw(const SpriteRenderer& renderer, const Camera& camera, Painter& painter) {
+  if (renderer.coversView) {
+    painter.DrawPicture(renderer.sprite, {{}, camera.viewport}, PictureFit::Stretch, renderer.color, renderer.blend,
+                        false);
+  } else {
+    painter.DrawSprite(renderer.sprite, PoseOf(renderer, camera));
+  }
+}
+
+std::uint64_t StillKey(std::span<const Entry> still, const Camera& camera) {
+  Fingerprint print;
+  print.Add(camera.viewport);
+  const Color background = camera.background;
+  for (const float channel : {background.r, background.g, background.b, background.a}) print.Add(channel);
+  for (const Entry& entry : still) {
+    const SpritePose pose = PoseOf(*entry.renderer, camera);
+    print.Add(entry.renderer->sprite);
+    print.Add(pose.origin);
+    print.Add(pose.scale);
+    print.Add(pose.rotation);
+    for (const float channel : {pose.tint.r, pose.tint.g, pose.tint.b, pose.tint.a}) print.Add(channel);
+  }
+  return print.value();
+}
+
 }  // namespace
 
 void DrawWorld(const Scene& scene, Painter& painter, float seconds) {
@@ -58,15 +118,13 @@ void DrawWorld(const Scene& scene, Painter& painter, float seconds) {
 
   const Camera& camera = scene.camera;
   painter.BeginWorld(camera.background, camera.effect ? camera.effect->magnitude : 0, seconds);
-  for (const Entry& entry : entries) {
-    const SpriteRenderer& renderer = *entry.renderer;
-    if (renderer.coversView) {
-      painter.DrawPicture(renderer.sprite, {{}, camera.viewport}, PictureFit::Stretch, renderer.color, renderer.blend,
-                          false);
-    } else {
-      painter.DrawSprite(renderer.sprite, PoseOf(renderer, camera));
-    }
+  const auto stillEnd = std::ranges::find_if_not(entries, IsStill);
+  const std::span<const Entry> still(entries.begin(), stillEnd);
+  if (painter.BeginStill(StillKey(still, camera))) {
+    for (const Entry& entry : still) Draw(*entry.renderer, camera, painter);
   }
+  painter.EndStill();
+  for (const Entry& entry : std::span<const Entry>(stillEnd, entries.end())) Draw(*entry.renderer, camera, painter);
   painter.EndWorld();
 }
 

@@ -78,6 +78,8 @@ void Offscreen::GatherLight(bool on) { Started().painter.gatherLight = on; }
 
 bool Offscreen::GatheredLight() { return Started().painter.GatheredLight(); }
 
+void Offscreen::KeepStill(bool on) { Started().painter.keepStill = on; }
+
 void Offscreen::PackPictures(bool on) {
   Started().painter.art().atlas().largestPacked = on ? TextureAtlas::kLargestPacked : 0;
 }

@@ -31,6 +31,8 @@ class Offscreen final : public Host {
   void GatherLight(bool on);
   /// Whether the soft light of the last frame was gathered (the renderer may not be able to).
   bool GatheredLight();
+  /// Off, the ground is drawn picture by picture in every frame rather than kept while it stays still, to compare.
+  void KeepStill(bool on);
   /// Off before the first frame, every picture, text and box corner gets a texture of its own, to compare with.
   void PackPictures(bool on);
 

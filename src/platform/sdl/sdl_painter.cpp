@@ -60,6 +60,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& asse
     : renderer_(renderer),
       art_(renderer, assets / "art"),
       boxes_(renderer, art_.atlas()),
+      still_(renderer),
       light_(renderer),
       shimmer_(renderer) {}
 
@@ -87,9 +88,54 @@ void SdlPainter::BeginWorld(Color background, float shimmer, float seconds) {
   inWorld_ = true;
   shimmer_.Begin(screen_.size, shimmer, seconds);
 
+  background_ = background;
   const SDL_Color color = ToBytes(background);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
+}
+
+bool SdlPainter::BeginStill(std::uint64_t key) {
+  // The same pictures on a screen of another size are another picture.
+  const auto size = static_cast<std::uint64_t>(RoundToPixel(screen_.size.x)) << 32 |
+                    static_cast<std::uint32_t>(RoundToPixel(screen_.size.y));
+  key ^= size * 0x9e3779b97f4a7c15;
+  if (still_.kept && key == still_.key) {
+    DrawKept();
+    return false;
+  }
+  const bool steady = std::exchange(still_.lastKey, key) == key;
+  still_.kept = false;
+  // While they change, they are drawn straight on: keeping them would cost a copy more in each frame.
+  if (!keepStill || !steady || !still_.picture.Begin(screen_.size)) return true;
+  still_.drawing = true;
+  still_.whole = true;
+  still_.key = key;
+  const SDL_Color color = ToBytes(background_);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+  return true;
+}
+
+void SdlPainter::EndStill() {
+  if (!std::exchange(still_.drawing, false)) return;
+  still_.picture.End();
+  DrawKept();
+  still_.kept = still_.whole;
+  // A picture still on its way is drawn straight on for a frame before it is tried again.
+  if (!still_.whole) still_.lastKey = 0;
+}
+
+void SdlPainter::DrawKept() {
+  SDL_Texture* picture = still_.picture.texture();
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+  SDL_SetTextureColorMod(picture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(picture, 255);
+  SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
+}
+
+void SdlPainter::NoteShown(const Raster* raster, int width) {
+  if (still_.drawing && (!raster || raster->width != width)) still_.whole = false;
 }
 
 void SdlPainter::EndWorld() {
@@ -112,7 +158,9 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const SpritePose& pose) {
   const bool soft = Softens(pose.blend);
   if (!soft) light_.Apply();
   const float scale = std::max(std::abs(pose.scale.x), std::abs(pose.scale.y)) / (soft ? LightMap::kReduction : 1);
-  const Raster* raster = art_.Get(*art, art->SteppedWidth(scale));
+  const int width = art->SteppedWidth(scale);
+  const Raster* raster = art_.Get(*art, width);
+  NoteShown(raster, width);
   if (!raster) return;
 
   const Rect placed = Place({box.origin, raster->textureSize * (box.size.x / static_cast<float>(raster->width))}, pose);
@@ -139,7 +187,9 @@ void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Co
   const SDL_Rect whole = fit == PictureFit::Stretch ? frame : Centered(shape * (width / shape.x), frame);
   SDL_Rect shown;
   if (!SDL_IntersectRect(&whole, &frame, &shown)) return;
-  const Raster* raster = art_.Get(*art, art->ExactWidth(soft ? width / LightMap::kReduction : width));
+  const int asked = art->ExactWidth(soft ? width / LightMap::kReduction : width);
+  const Raster* raster = art_.Get(*art, asked);
+  NoteShown(raster, asked);
   if (!raster) return;
 
   const Vec2 texels = art->artwork->SizeAt(raster->width);

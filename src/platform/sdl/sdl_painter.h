@@ -19,6 +19,8 @@ class SdlPainter final : public Painter {
   ArtCache& art() { return art_; }
   /// Off, the world's soft light is drawn at full resolution, picture by picture (to compare).
   bool gatherLight = true;
+  /// Off, the world's still pictures are drawn picture by picture in every frame (to compare).
+  bool keepStill = true;
   /// Whether the soft light of the last frame was gathered.
   bool GatheredLight() const { return light_.gathered(); }
   /// Draws the scene aside, with all its art at full sharpness, into a PNG file.
@@ -26,6 +28,8 @@ class SdlPainter final : public Painter {
 
   void BeginWorld(Color background, float shimmer, float seconds) override;
   void EndWorld() override;
+  bool BeginStill(std::uint64_t key) override;
+  void EndStill() override;
   void DrawSprite(const Sprite& sprite, const SpritePose& pose) override;
   void DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint, Blend blend, bool mirrored) override;
   void DrawBox(Rect area, const BoxPaint& paint) override;
@@ -39,6 +43,9 @@ class SdlPainter final : public Painter {
   };
 
   bool InView(Rect area) const;
+  /// Notes a raster that stands in for the width asked for, or none at all, which the kept picture must not hold.
+  void NoteShown(const Raster* raster, int width);
+  void DrawKept();
   /// Whether a picture so blended goes to the light map (which is then gathering), rather than straight on.
   bool Softens(Blend blend);
 
@@ -48,6 +55,17 @@ class SdlPainter final : public Painter {
   bool inWorld_ = false;  ///< Between `BeginWorld` and `EndWorld`, where the soft light is gathered.
   ArtCache art_;
   BoxBrush boxes_;
+  /// The world's still pictures as they were last drawn, while they stay so.
+  struct Still {
+    explicit Still(SDL_Renderer* renderer) : picture(renderer) {}
+    RenderTarget picture;
+    std::uint64_t key = 0;      ///< Of what the picture shows, when `kept`.
+    std::uint64_t lastKey = 0;  ///< Of the last frame, so that only what stays for two frames is kept.
+    bool kept = false;
+    bool drawing = false;  ///< Into the picture, between `BeginStill` and `EndStill`.
+    bool whole = false;    ///< No picture was missing or stood in for while drawing.
+  } still_;
+  Color background_;
   LightMap light_;
   Shimmer shimmer_;
   Typesetter typesetter_;
