@@ -50,7 +50,8 @@ void UpgradeCladiri::MarkPlots() {
 
 void WaitingUpgrade::OnTap() {
   if (const Refusal why = WhyUpgradesWait(state_)) {
-    engine().NotifyAt(*why, OnCanvas(scene(), sign_.Get<TapArea>()->WorldBounds()));
+    const Rect sign = OnCanvas(scene(), sign_.Get<TapArea>()->WorldBounds());
+    engine().NotifyAt(*why, {.button = sign, .window = sign});
   }
 }
 

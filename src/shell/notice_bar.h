@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/engine.h"
 #include "platform/ui/widgets.h"
 
 namespace dustwell {
@@ -10,7 +11,8 @@ namespace dustwell {
 /// answer to a press, beside what was pressed.
 class NoticeBar final : public Component {
  public:
-  /// It is as wide as this where there is room, in canvas units.
+  /// It is as wide as its text needs, from the first to the second where there is room, in canvas units.
+  static constexpr float kNarrowest = 180;
   static constexpr float kWidest = 440;
 
   Widget* bar = nullptr;  ///< A child of its canvas, which lays it out as a stack.
@@ -23,7 +25,11 @@ class NoticeBar final : public Component {
 
  private:
   /// Puts the bar beside `pressed`, or at the foot of the screen.
-  void Place(const std::optional<Rect>& pressed) const;
+  void Place(const std::optional<PressedPlace>& pressed) const;
+  /// The whole screen, in canvas units.
+  Rect Screen() const;
+  /// The bar's size with its text, no wider than `width`.
+  Vec2 SizeWithin(float width) const;
 
   std::optional<std::string> shown_;  ///< The key of the notice on screen.
   int stepsLeft_ = 0;

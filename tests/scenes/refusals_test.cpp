@@ -23,6 +23,7 @@ struct Refused {
   std::string shortage;
   std::string button;
   std::string_view reason;  ///< The key of what the notice says.
+  bool sidePanel = false;   ///< The button is in a window at the side of the screen.
 };
 
 std::string TapOn(BuildingType type) { return fmt::format("tap {}{}", InstanceName(type, 1), kCloneSuffix); }
@@ -49,11 +50,11 @@ void LookoutPost(ColonyState& colony) {
 
 const Refused kCases[] = {
     {"repair", With(BuildingType::Canteen, [](ColonyState& c) { c.viataCladire[1] = 50; }),
-     TapOn(BuildingType::Canteen), "set Rlemn 0", "ReparaCladirea", kShortOfSupplies},
+     TapOn(BuildingType::Canteen), "set Rlemn 0", "ReparaCladirea", kShortOfSupplies, true},
     {"bury", With(BuildingType::Graveyard, [](ColonyState& c) { c.nrOameniMorti = 3; }), TapOn(BuildingType::Graveyard),
-     "set Rlemn 0", "IngroapaCadavre", kShortOfSupplies},
+     "set Rlemn 0", "IngroapaCadavre", kShortOfSupplies, true},
     {"extend storage", With(BuildingType::Storage), TapOn(BuildingType::Storage), "set Rcherestea 0",
-     "MaresteSpatiuDepozit", kShortOfSupplies},
+     "MaresteSpatiuDepozit", kShortOfSupplies, true},
     {"upgrade a Shack", With(BuildingType::House1, [](ColonyState& c) { c.cercetareCasa2 = true; }),
      TapOn(BuildingType::House1) + "\npress AskUpgrade", "set Rcherestea 0", "UpgradeCladire", kShortOfSupplies},
     {"market order of a whole stock", Market,
@@ -120,6 +121,26 @@ class RefusalTest : public GameTest, public testing::WithParamInterface<Refused>
     AwaitNoNotice();
   }
 
+  const Widget& Bar() { return *game.FindObject("Notices").Get<NoticeBar>()->bar; }
+
+  static const Widget& CanvasOf(const Widget& widget) { return widget.parent() ? CanvasOf(*widget.parent()) : widget; }
+
+  /// The texts and buttons of the window that holds `pressed` that lie under the notice.
+  std::vector<std::string> Covered(const Widget& pressed) {
+    const std::vector<Widget*> shown = ShownWidgets(game.scene());
+    const Rect notice = Bar().rect();
+    std::vector<std::string> covered;
+    for (Widget* widget : shown) {
+      if (&CanvasOf(*widget) != &CanvasOf(pressed)) continue;
+      if (auto* label = dynamic_cast<Label*>(widget); label && !label->text.empty()) {
+        if (label->TextArea().Overlaps(notice)) covered.push_back(label->text);
+      } else if (dynamic_cast<const Button*>(widget) && widget->rect().Overlaps(notice)) {
+        covered.push_back(widget->object().name());
+      }
+    }
+    return covered;
+  }
+
   std::vector<float> Stocks() {
     std::vector<float> stocks;
     for (const ResourceInfo& resource : kResources) stocks.push_back(Stock(state(), resource.resource));
@@ -140,16 +161,39 @@ TEST_P(RefusalTest, APressThatIsRefusedSaysWhy) {
   EXPECT_EQ(NoticeOnScreen(), I18n::Text(refused.reason));
   EXPECT_EQ(Stocks(), before) << "the refused press has taken something";
 
-  // Beside the button, and on the screen.
+  // Beside the button: level with it, or just above or below it. On the screen, and as wide as its text needs.
   ShownWidgets(game.scene());
-  const Widget& bar = *game.FindObject("Notices").Get<NoticeBar>()->bar;
   const Rect pressed = button->rect();
-  const Rect notice = bar.rect();
-  const Rect screen = bar.parent()->rect();
+  const Rect notice = Bar().rect();
+  const Rect screen = Bar().parent()->rect();
   const float gap = std::max(notice.origin.y - pressed.End().y, pressed.origin.y - notice.End().y);
-  EXPECT_TRUE(gap >= 0 && gap < 10) << "the notice is " << gap << " units from the button";
-  EXPECT_TRUE(notice.origin.x >= 0 && notice.origin.y >= 0 && notice.End().x <= screen.End().x &&
-              notice.End().y <= screen.End().y);
+  EXPECT_FALSE(notice.Overlaps(pressed));
+  EXPECT_LT(gap, 10) << "the notice is " << gap << " units from the button";
+  EXPECT_TRUE(screen.Encloses(notice));
+  Label& label = *game.FindObject("Notices").Get<NoticeBar>()->label;
+  EXPECT_TRUE(label.rect().size.x - label.TextArea().size.x < 1 || notice.size.x == NoticeBar::kNarrowest)
+      << "the notice is " << notice.size.x << " units wide for a text of " << label.TextArea().size.x;
+}
+
+// A notice beside a window that leaves the world in view stands over the world, level with the button, and covers
+// nothing that the window says.
+using SidePanelRefusalTest = RefusalTest;
+
+TEST_P(SidePanelRefusalTest, TheNoticeCoversNothingOfThePanel) {
+  const Refused& refused = GetParam();
+  Open(refused);
+  Play(refused.shortage);
+  for (const std::string_view language : {"en", "ar"}) {
+    for (const Vec2 shape : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2520, 1080}}) {
+      game.engine().typesetter.SetLanguage(language);
+      game.engine().Resize(shape);
+      const Button* button = game.FindReachable(refused.button);
+      ASSERT_NE(button, nullptr);
+      game.Press(refused.button);
+      game.Steps(1);
+      EXPECT_THAT(Covered(*button), testing::IsEmpty()) << language << " at " << shape.x;
+    }
+  }
 }
 
 TEST_P(RefusalTest, APressThatGoesAheadSaysNothing) {
@@ -175,6 +219,14 @@ TEST_F(RefusalTest, TheAnswerGoesFirstAndWhatItCutShortComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, RefusalTest, testing::ValuesIn(kCases), NamedAfterCase());
+
+std::vector<Refused> InSidePanels() {
+  std::vector<Refused> cases;
+  std::ranges::copy_if(kCases, std::back_inserter(cases), &Refused::sidePanel);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, SidePanelRefusalTest, testing::ValuesIn(InSidePanels()), NamedAfterCase());
 
 }  // namespace
 }  // namespace dustwell

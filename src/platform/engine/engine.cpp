@@ -43,13 +43,13 @@ void Engine::Notify(std::string_view textKey) {
   if (std::count(notices_.begin(), notices_.end(), textKey) == 0) notices_.emplace_back(textKey);
 }
 
-void Engine::NotifyAt(std::string_view textKey, Rect pressed) {
+void Engine::NotifyAt(std::string_view textKey, const PressedPlace& pressed) {
   std::erase(notices_, textKey);
   notices_.emplace_front(textKey);
   noticePlaces_.insert_or_assign(std::string(textKey), pressed);
 }
 
-std::optional<Rect> Engine::NoticePlace(std::string_view textKey) const {
+std::optional<PressedPlace> Engine::NoticePlace(std::string_view textKey) const {
   const auto found = noticePlaces_.find(textKey);
   if (found == noticePlaces_.end()) return std::nullopt;
   return found->second;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "platform/base/random.h"
 #include "platform/base/string_map.h"
@@ -29,6 +30,13 @@ struct SceneLoad {
   float progress = 0;  ///< Rises to exactly `kReady`, and stays there until the scene is allowed to take over.
   bool allowActivation = true;
   bool done = false;
+};
+
+/// Where a press was made, in canvas units, as the screen showed it.
+struct PressedPlace {
+  Rect button;
+  Rect window;                 ///< That holds the button; the button itself when none does.
+  std::vector<Rect> readable;  ///< The texts and buttons of the window.
 };
 
 struct EngineDef {
@@ -71,13 +79,13 @@ class Engine {
   /// The same for a text with a place for a figure ("{}"), such as the name of a folder.
   void Notify(std::string_view textKey, std::string_view figure);
   /// The answer to a press that came to nothing: it goes before every other notice, also one on screen, and is shown
-  /// beside `pressed`, the place of what was pressed in canvas units.
-  void NotifyAt(std::string_view textKey, Rect pressed);
+  /// beside what was pressed.
+  void NotifyAt(std::string_view textKey, const PressedPlace& pressed);
   std::optional<std::string> TakeNotice();
   /// The next notice is the answer to a press.
   bool AnswerWaiting() const { return !notices_.empty() && noticePlaces_.contains(notices_.front()); }
   /// Where the notice goes: beside what was pressed, or, for one that is not an answer, nowhere in particular.
-  std::optional<Rect> NoticePlace(std::string_view textKey) const;
+  std::optional<PressedPlace> NoticePlace(std::string_view textKey) const;
   /// What fills the place in the notice's text; "" for one that has none.
   std::string NoticeFigure(std::string_view textKey) const;
 
@@ -121,7 +129,7 @@ class Engine {
   std::uint64_t steps_ = 0;
   std::deque<std::string> notices_;
   StringMap<std::string> noticeFigures_;
-  StringMap<Rect> noticePlaces_;
+  StringMap<PressedPlace> noticePlaces_;
   std::vector<SceneDef> sceneDefs_;
   int sceneIndex_ = -1;
   int builtIndex_ = -1;

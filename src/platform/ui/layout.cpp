@@ -195,7 +195,7 @@ void Layout::ArrangeStack(const Widgets& children, Rect inner) {
       continue;
     }
     // A widget with a greatest width takes all of it that there is room for: that is how windows are sized.
-    const bool stretch = !style.anchor || std::isfinite(style.maxWidth);
+    const bool stretch = !style.anchor || (std::isfinite(style.maxWidth) && !style.fitsContent);
     const float width = WidthWithin(*child, inner.size.x, stretch);
     const float natural =
         style.anchor ? std::min(MeasureWidget(*child, width).preferred.y, inner.size.y) : inner.size.y;

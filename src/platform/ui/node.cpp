@@ -38,6 +38,7 @@ Node& Node::Width(float width) { return Set(&Style::width, width); }
 Node& Node::Height(float height) { return Set(&Style::height, height); }
 Node& Node::MinSize(float width, float height) { return Set(&Style::minSize, Vec2{width, height}); }
 Node& Node::MaxWidth(float width) { return Set(&Style::maxWidth, width); }
+Node& Node::FitsContent() { return Set(&Style::fitsContent, true); }
 Node& Node::Grow(float share) { return Set(&Style::grow, share); }
 Node& Node::Anchor(Vec2 place) { return Set(&Style::anchor, place); }
 Node& Node::CenteredAt(Vec2 place) { return Anchor(place).Set(&Style::anchorsCenter, true); }

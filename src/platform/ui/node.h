@@ -48,6 +48,7 @@ class Node {
   Node& Size(float side) { return Size(side, side); }
   Node& MinSize(float width, float height);
   Node& MaxWidth(float width);
+  Node& FitsContent();
   Node& Grow(float share = 1);
   Node& Anchor(Vec2 place);
   Node& CenteredAt(Vec2 place);

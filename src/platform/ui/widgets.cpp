@@ -14,6 +14,28 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 constexpr float kKnobSize = 24;
 constexpr float kKnobTrackHeight = 8;
 
+/// The outermost widget around this one that draws a background, not counting the ground around a window: the window
+/// that holds it, or the widget itself.
+Widget& WindowOf(Widget& widget) {
+  Widget* window = &widget;
+  for (Widget* above = widget.parent(); above; above = above->parent()) {
+    const Style& style = above->style;
+    if (!style.backdrop && (style.paint.fill.a > 0 || style.paint.borderWidth > 0)) window = above;
+  }
+  return *window;
+}
+
+/// Where the widget and those in it that are shown have text or take presses.
+void CollectReadable(Widget& widget, std::vector<Rect>& readable) {
+  if (!widget.active() || widget.style.opacity <= 0) return;
+  if (auto* label = dynamic_cast<Label*>(&widget); label && !label->text.empty()) {
+    readable.push_back(label->TextArea());
+  } else if (dynamic_cast<const Button*>(&widget)) {
+    readable.push_back(widget.rect());
+  }
+  for (Widget* child : widget.children()) CollectReadable(*child, readable);
+}
+
 }  // namespace
 
 void Widget::OnRemove() {
@@ -81,7 +103,12 @@ void Image::DrawContent(Painter& painter, Rect pixels, float /*scale*/, Color ti
 void Button::Fire() {
   for (const Action& action : actions) {
     if (action.check) {
-      if (const Refusal refusal = action.check()) engine().NotifyAt(*refusal, rect());
+      if (const Refusal refusal = action.check()) {
+        Widget& window = WindowOf(*this);
+        PressedPlace place{rect(), window.rect(), {}};
+        CollectReadable(window, place.readable);
+        engine().NotifyAt(*refusal, place);
+      }
     }
     action.run();
   }

@@ -31,6 +31,9 @@ struct Style {
   std::optional<float> width;
   std::optional<float> height;
   float maxWidth = std::numeric_limits<float>::infinity();
+  /// In a stack, a widget with a greatest width takes all of it that there is room for, unless this is set: then it is
+  /// as wide as its content, up to that width.
+  bool fitsContent = false;
   Vec2 minSize;
   float grow = 0;  ///< Its share of the room left over in a row or column.
 
