@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/scene/sprite_renderer.h"
+#include "platform/sdl/filled_parts.h"
 #include "platform/sdl/shelf_packer.h"
 #include "playtest/full_colony.h"
 #include "playtest/temp_folder.h"
@@ -80,6 +82,21 @@ TEST(ShelfPacker, NeighboursGivenBackJoinIntoOneStretch) {
   EXPECT_EQ(*wide, (PackedArea{0, a->y, 200, 20}));
 }
 
+TEST(FilledParts, LeaveOutClearCellsWithTheirBorderAndDrawSmallOrFullPicturesWhole) {
+  constexpr int kSide = 160;  // five cells of 32 each way
+  std::vector<std::uint8_t> alpha(kSide * kSide, 0);
+  const auto dot = [&](int x, int y) {
+    alpha[static_cast<std::size_t>(y) * kSide + static_cast<std::size_t>(x)] = 255;
+  };
+  dot(40, 40);  // inside the cell of columns 32..63, rows 32..63
+  dot(96, 70);  // on the first pixel of a cell: its neighbour to the left reads it through its border
+  EXPECT_EQ(FilledParts(kSide, kSide, alpha.data(), 1, kSide),
+            (std::vector<PackedArea>{{32, 32, 32, 32}, {64, 64, 64, 32}}));
+  EXPECT_TRUE(FilledParts(64, 64, alpha.data(), 1, 64).empty());
+  std::fill(alpha.begin(), alpha.end(), 255);
+  EXPECT_TRUE(FilledParts(kSide, kSide, alpha.data(), 1, kSide).empty());
+}
+
 /// Packed onto pages with a border around each picture, every picture, text and box of a busy night looks as it does
 /// drawn from a texture of its own.
 TEST(TextureAtlas, AFullColonyLooksTheSameDrawnFromTheAtlas) {
@@ -105,6 +122,30 @@ TEST(TextureAtlas, AFullColonyLooksTheSameDrawnFromTheAtlas) {
   }
   EXPECT_LT(differing, static_cast<int>(packed.rgb.size() / 1000)) << "of " << packed.rgb.size();
   EXPECT_EQ(far, 0);
+}
+
+/// Large pictures are drawn only where they hold something; mirrored either way, they look as they do drawn whole.
+TEST(TextureAtlas, APictureDrawnInPartsLooksAsDrawnWhole) {
+  const auto picture = [](bool inParts) {
+    const TempFolder folder;
+    Driver game({.dataFolder = folder.path()});
+    game.offscreen().PackPictures(inParts);
+    StartFullColony(game);
+    const Vec2 middle = game.scene().camera.position;
+    for (const Vec2 scale : {Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+      Object& dune = game.scene().Create("", middle + Vec2{3 * (scale.x - scale.y), 0});
+      dune.scale = scale;
+      dune.Add<SpriteRenderer>("ground/dune_5", DrawLayer::Air);
+    }
+    game.Wait(0.1f);
+    return game.offscreen().Capture(game.engine());
+  };
+  const Offscreen::Picture parts = picture(true);
+  const Offscreen::Picture whole = picture(false);
+  ASSERT_EQ(parts.rgb.size(), whole.rgb.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < parts.rgb.size(); ++i) differing += std::abs(parts.rgb[i] - whole.rgb[i]) > 2 ? 1 : 0;
+  EXPECT_LT(differing, static_cast<int>(parts.rgb.size() / 1000)) << "of " << parts.rgb.size();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/sdl/filled_parts.h"
 #include "platform/sdl/rendering.h"
 
 namespace dustwell {
@@ -123,6 +124,10 @@ void ArtCache::Store(Art& art, int width, const Owned<SDL_Surface>& image) {
 
   Raster& raster = art.rasters.back();
   raster.picture = atlas_.Add(*image);
+  if (drawParts) {
+    raster.parts = FilledParts(image->w, image->h, static_cast<const std::uint8_t*>(image->pixels) + 3,
+                               static_cast<int>(sizeof(SDL_Color)), image->pitch);
+  }
   raster.textureSize = ToVec2(image->w, image->h);
   grown_ = true;
 }

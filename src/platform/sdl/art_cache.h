@@ -11,8 +11,9 @@ namespace dustwell {
 
 /// A picture at one size.
 struct Raster {
-  AtlasSlot picture;  ///< Holds no texture when it could not be made.
-  int width = 0;      ///< As asked for.
+  AtlasSlot picture;              ///< Holds no texture when it could not be made.
+  std::vector<PackedArea> parts;  ///< Where there is something to draw, when it pays to draw only that.
+  int width = 0;                  ///< As asked for.
   Vec2 textureSize;
   std::uint64_t lastFrame = 0;
 };
@@ -42,6 +43,8 @@ class ArtCache {
   const std::filesystem::path& folder() const { return folder_; }
   std::size_t pendingCount() const { return pending_.size(); }
   TextureAtlas& atlas() { return atlas_; }
+  /// Off, every picture is drawn whole, even where it is clear (to compare).
+  bool drawParts = true;
 
   void NextFrame();
   /// Null for a picture that can't be loaded, which is logged once.

@@ -81,7 +81,9 @@ bool Offscreen::GatheredLight() { return Started().painter.GatheredLight(); }
 void Offscreen::KeepStill(bool on) { Started().painter.keepStill = on; }
 
 void Offscreen::PackPictures(bool on) {
-  Started().painter.art().atlas().largestPacked = on ? TextureAtlas::kLargestPacked : 0;
+  ArtCache& art = Started().painter.art();
+  art.atlas().largestPacked = on ? TextureAtlas::kLargestPacked : 0;
+  art.drawParts = on;
 }
 
 bool Offscreen::SaveScreenshot(Engine& engine, const std::filesystem::path& file) {

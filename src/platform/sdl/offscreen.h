@@ -33,7 +33,8 @@ class Offscreen final : public Host {
   bool GatheredLight();
   /// Off, the ground is drawn picture by picture in every frame rather than kept while it stays still, to compare.
   void KeepStill(bool on);
-  /// Off before the first frame, every picture, text and box corner gets a texture of its own, to compare with.
+  /// Off before the first frame, every picture, text and box corner gets a texture of its own and is drawn whole,
+  /// clear parts and all, to compare with.
   void PackPictures(bool on);
 
  private:

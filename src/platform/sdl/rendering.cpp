@@ -44,6 +44,11 @@ Vec2 OutputSize(SDL_Renderer* renderer) {
   return ToVec2(width, height);
 }
 
+bool IsAccelerated(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
 Owned<SDL_Surface> CreateMask(int width, std::span<const std::uint8_t> coverage) {
   if (coverage.empty() || width <= 0) return nullptr;
   const int height = static_cast<int>(coverage.size()) / width;

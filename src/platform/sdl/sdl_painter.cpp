@@ -61,6 +61,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& asse
       art_(renderer, assets / "art"),
       boxes_(renderer, art_.atlas()),
       still_(renderer),
+      smoothTriangles_(IsAccelerated(renderer)),
       light_(renderer),
       shimmer_(renderer) {}
 
@@ -170,10 +171,47 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const SpritePose& pose) {
     target = light_.Place(target, reach);
     pivot = {pivot.x / LightMap::kReduction, pivot.y / LightMap::kReduction};
   }
+  if (smoothTriangles_ && !soft && pose.rotation == 0 && pose.blend == Blend::Normal && !raster->parts.empty()) {
+    DrawParts(*raster, target, pose);
+    return;
+  }
   SDL_Texture* texture = raster->picture.texture();
   SetBlend(texture, pose.blend, pose.tint);
   SDL_RenderCopyExF(renderer_, texture, &raster->picture.area(), &target, -pose.rotation, &pivot,
                     Mirroring(pose.scale));
+}
+
+void SdlPainter::DrawParts(const Raster& raster, const SDL_FRect& target, const SpritePose& pose) {
+  SDL_Texture* texture = raster.picture.texture();
+  int pageWidth = 0;
+  int pageHeight = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &pageWidth, &pageHeight);
+  const SDL_Rect& area = raster.picture.area();
+  const Vec2 pixelsPerTexel{target.w / static_cast<float>(area.w), target.h / static_cast<float>(area.h)};
+  const bool flipX = pose.scale.x < 0;
+  const bool flipY = pose.scale.y < 0;
+  // Each corner from whole texels, so that neighbouring parts meet without a gap or an overlap.
+  const auto corner = [&](int x, int y) {
+    const Vec2 screen{target.x + static_cast<float>(flipX ? area.w - x : x) * pixelsPerTexel.x,
+                      target.y + static_cast<float>(flipY ? area.h - y : y) * pixelsPerTexel.y};
+    const Vec2 texel{static_cast<float>(area.x + x) / static_cast<float>(pageWidth),
+                     static_cast<float>(area.y + y) / static_cast<float>(pageHeight)};
+    return SDL_Vertex{{screen.x, screen.y}, ToBytes(pose.tint), {texel.x, texel.y}};
+  };
+  vertices_.clear();
+  indices_.clear();
+  for (const PackedArea& part : raster.parts) {
+    const int first = static_cast<int>(vertices_.size());
+    const int right = part.x + part.width;
+    const int bottom = part.y + part.height;
+    vertices_.insert(vertices_.end(),
+                     {corner(part.x, part.y), corner(right, part.y), corner(part.x, bottom), corner(right, bottom)});
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+  }
+  // The tint is in the corners.
+  TintOver(texture, kWhite);
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
 }
 
 void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint, Blend blend, bool mirrored) {

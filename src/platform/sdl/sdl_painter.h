@@ -46,6 +46,8 @@ class SdlPainter final : public Painter {
   /// Notes a raster that stands in for the width asked for, or none at all, which the kept picture must not hold.
   void NoteShown(const Raster* raster, int width);
   void DrawKept();
+  /// Draws only the parts of the raster that hold something, where it would land whole at `target`.
+  void DrawParts(const Raster& raster, const SDL_FRect& target, const SpritePose& pose);
   /// Whether a picture so blended goes to the light map (which is then gathering), rather than straight on.
   bool Softens(Blend blend);
 
@@ -66,6 +68,9 @@ class SdlPainter final : public Painter {
     bool whole = false;    ///< No picture was missing or stood in for while drawing.
   } still_;
   Color background_;
+  bool smoothTriangles_;  ///< Whether the parts of a picture can be drawn as triangles that look as the whole does.
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
   LightMap light_;
   Shimmer shimmer_;
   Typesetter typesetter_;

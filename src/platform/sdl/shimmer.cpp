@@ -16,14 +16,9 @@ Vec2 Ripple(Vec2 place, float seconds) {
           std::sin(place.y * 26 + place.x * 14 + seconds * 3.2f)};
 }
 
-/// The software renderer doesn't filter triangles, so the haze would be slow and jagged there.
-bool IsAccelerated(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-}
-
 }  // namespace
 
+// The software renderer doesn't filter triangles, so the haze would be slow and jagged there.
 Shimmer::Shimmer(SDL_Renderer* renderer)
     : renderer_(renderer), target_(renderer), affordable_(IsAccelerated(renderer)) {
   for (int row = 0; row < kRows; ++row) {
