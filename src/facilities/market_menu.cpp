@@ -106,7 +106,8 @@ void MARKETmeniu::ShowTrade() const {
   widgets.imgResurseVandute->sprite = PictureOf(sold_);
   widgets.imgResurseCumparate->sprite = PictureOf(bought_);
   widgets.txtResurseVandute->text = FormatF0(numarResurseVandute_);
-  widgets.txtResurseCumparate->text = FormatF0(BoughtAmount());
+  // The order brings the amount unrounded, so the offer shows its decimals as the pending order will.
+  widgets.txtResurseCumparate->text = FormatAmount(BoughtAmount());
 
   I18n::Write(*widgets.advice, AdviceKey());
   widgets.advice->SetActive(!OrderPending());

@@ -51,6 +51,8 @@ TEST_F(MarketTest, EachStepperButtonShowsWhatItsNextTapDoes) {
 TEST_F(MarketTest, AnOrderIsPaidAtOnceAndDeliveredUnroundedByTheCaravan) {
   Rig(5, 19, 12);
   Offer(1, "btnApa", "btnMancareGatita");
+  game.Wait(0.6f);
+  EXPECT_EQ(Count("text:0.67"), 1) << "the offer shows what it brings";
   Play("press PlaseazaComanda\nexpect Rapa == 159\nexpect Rcurent == 49\nexpect Rmancare == 60");
   EXPECT_EQ(Count("text:+0.67"), 1) << "the order shows what will come";
 
