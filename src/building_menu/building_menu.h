@@ -45,6 +45,8 @@ class CanvasMeniuCladire final : public Component {
   Refusal BurialRefusal() const;
   Refusal ExtensionRefusal() const;
   Refusal UpgradeRefusal() const;
+  /// The rule also posts its message on a refused purchase; the notice answers the press at once, beside it.
+  Refusal CoolingRefusal() const;
 
  private:
   /// A building that stands in a slot, and its panel.
@@ -116,5 +118,7 @@ template <>
 inline constexpr auto kCheckOf<&CanvasMeniuCladire::MaresteSpatiuDepozit> = &CanvasMeniuCladire::ExtensionRefusal;
 template <>
 inline constexpr auto kCheckOf<&CanvasMeniuCladire::UpgradeCladire> = &CanvasMeniuCladire::UpgradeRefusal;
+template <>
+inline constexpr auto kCheckOf<&CanvasMeniuCladire::SistemRacireActiveaza> = &CanvasMeniuCladire::CoolingRefusal;
 
 }  // namespace dustwell

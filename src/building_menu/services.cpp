@@ -43,6 +43,12 @@ float* CanvasMeniuCladire::CoolingState() const {
   return &state_.SistemRacireCladire[building->slot];
 }
 
+Refusal CanvasMeniuCladire::CoolingRefusal() const {
+  const float* cooling = CoolingState();
+  if (!cooling || *cooling != kNoCooling) return std::nullopt;
+  return RefusalToPay(state_, kCoolingPrice);
+}
+
 void CanvasMeniuCladire::SistemRacireActiveaza() {
   float* cooling = CoolingState();
   if (!cooling) return;

@@ -53,6 +53,8 @@ const Refused kCases[] = {
      TapOn(BuildingType::Canteen), "set Rlemn 0", "ReparaCladirea", kShortOfSupplies, true},
     {"bury", With(BuildingType::Graveyard, [](ColonyState& c) { c.nrOameniMorti = 3; }), TapOn(BuildingType::Graveyard),
      "set Rlemn 0", "IngroapaCadavre", kShortOfSupplies, true},
+    {"install cooling", With(BuildingType::Canteen, [](ColonyState& c) { c.cercetareSistemRacire = true; }),
+     TapOn(BuildingType::Canteen), "set Rfier 0", "SistemRacireActiveaza", kShortOfSupplies, true},
     {"extend storage", With(BuildingType::Storage), TapOn(BuildingType::Storage), "set Rcherestea 0",
      "MaresteSpatiuDepozit", kShortOfSupplies, true},
     {"upgrade a Shack", With(BuildingType::House1, [](ColonyState& c) { c.cercetareCasa2 = true; }),
