@@ -74,6 +74,54 @@ TEST_F(InputSafetyTest, APanOrAPinchThatStartsOnABuildingOpensNothing) {
   EXPECT_FALSE(state().esteDeschisMeniu);
 }
 
+TEST_F(InputSafetyTest, AFingerThatPansFromAButtonPressesNothingButOneThatTremblesStillTaps) {
+  ColonyWith({BuildingType::Canteen});
+  const Vec2 build = game.PixelOf(*game.FindReachable("OpenConstructionMenu"));
+  struct Gesture {
+    const char* name;
+    std::vector<Vec2> path;  ///< Where the finger goes down, moves to, and is lifted, from the button's middle.
+    bool taps;
+  };
+  const Gesture gestures[] = {
+      {"a pan within the button", {{-30, -10}, {0, 0}, {30, 10}}, false},
+      {"a pan that comes back to it", {{0, 0}, {-250, -150}, {0, 0}}, false},
+      {"a finger that trembles", {{0, 0}, {4, -3}, {-3, 4}, {2, 2}}, true},
+  };
+  for (const Gesture& gesture : gestures) {
+    SCOPED_TRACE(gesture.name);
+    game.engine().Send({Kind::Down, build + gesture.path.front(), 1});
+    for (const Vec2 step : gesture.path) {
+      game.engine().Send({Kind::Move, build + step, 1});
+      game.Steps(1);
+    }
+    game.engine().Send({Kind::Up, build + gesture.path.back(), 1});
+    game.Steps(2);
+    EXPECT_EQ(game.CanPress("InchideFereastraMeniuCladiriBTN"), gesture.taps);
+    EXPECT_EQ(state().esteDeschisMeniu, gesture.taps);
+    if (gesture.taps) game.Press("InchideFereastraMeniuCladiriBTN");
+    game.Wait(1);
+  }
+
+  // The same tremble on a building opens it; a pinch begun on a button presses it no more than a pan does.
+  const Vec2 canteen = game.AimAt(Building(BuildingType::Canteen, 1));
+  game.engine().Send({Kind::Down, canteen, 1});
+  game.engine().Send({Kind::Move, canteen + Vec2{4, -3}, 1});
+  game.engine().Send({Kind::Up, canteen + Vec2{4, -3}, 1});
+  game.Steps(2);
+  EXPECT_TRUE(state().esteDeschisMeniu);
+  Close();
+  game.Wait(1);
+  game.engine().Send({Kind::Down, build, 1});
+  game.engine().Send({Kind::Down, build + Vec2{-200, -150}, 2});
+  game.Steps(1);
+  game.engine().Send({Kind::Move, build + Vec2{-250, -200}, 2});
+  game.Steps(1);
+  game.engine().Send({Kind::Up, build + Vec2{-250, -200}, 2});
+  game.engine().Send({Kind::Up, build, 1});
+  game.Steps(2);
+  EXPECT_FALSE(state().esteDeschisMeniu);
+}
+
 TEST_F(InputSafetyTest, ACrateOrThePumpkinIsTappedAroundAnOpenWindowButNothingElseIs) {
   ColonyWith({BuildingType::Canteen});
   Play("press DeschideMeniu");

@@ -65,7 +65,7 @@ void PointerRouter::Press(Scene& scene, const PointerEvent& event, float now) {
   std::erase_if(input_.touches, [&](const Touch& touch) { return touch.finger == event.finger; });
   input_.touches.push_back({.finger = event.finger, .position = event.position});
   if (input_.touches.size() > 1) {
-    tapping_ = false;  // A pinch, or a palm: no tap.
+    StopTapping();  // A pinch, or a palm: no tap.
     return;
   }
 
@@ -103,7 +103,7 @@ void PointerRouter::Move(const Scene& scene, const PointerEvent& event) {
   if (hovering || pointerFinger_ == event.finger) {
     input_.pointer = event.position;
     const Vec2 point = ToCanvas(scene, event.position);
-    if (!hovering && Distance(point, pressPoint_) > kTapSlop) tapping_ = false;
+    if (!hovering && Distance(point, pressPoint_) > kTapSlop) StopTapping();
     if (pressedWidget_) pressedWidget_->OnPointerHeld(point);
   }
 }
@@ -128,6 +128,15 @@ void PointerRouter::Release(Scene& scene, const PointerEvent& event, float now) 
     widget->OnPointerReleased(lifted && WidgetAt(scene, event.position) == widget);
   }
   PassPointerOn();
+}
+
+void PointerRouter::StopTapping() {
+  tapping_ = false;
+  // The map pans under a finger that went down on a button, so a button that it comes back to must not fire; a
+  // slider goes on following it.
+  if (pressedWidget_ && !pressedWidget_->CapturesDrag()) {
+    std::exchange(pressedWidget_, nullptr)->OnPointerReleased(false);
+  }
 }
 
 void PointerRouter::PassPointerOn() {

@@ -28,11 +28,11 @@ PressTarget PressTargetAt(const Scene& scene, Vec2 pixel);
 
 /// Turns raw pointer events into the step's `Input`, and into button presses, slider moves, taps and drags.
 ///
-/// A world object is tapped on release, when the finger stayed within `kTapSlop` of where it went down and no other
-/// finger joined; while the finger is down the object is told of the drag on every step. A press within
-/// `kGuardSeconds` and `kGuardReach` of the last tap reaches the game only if what that tap went down on is still
-/// under it, so that a quick double tap can't land on what the first tap brought up; and nothing is pressed twice in
-/// one step.
+/// A world object is tapped, and a button pressed, on release, when the finger stayed within `kTapSlop` of where it
+/// went down and no other finger joined; while the finger is down the object is told of the drag on every step. A press
+/// within `kGuardSeconds` and `kGuardReach` of the last tap reaches the game only if what that tap went down on is
+/// still under it, so that a quick double tap can't land on what the first tap brought up; and nothing is pressed twice
+/// in one step.
 class PointerRouter {
  public:
   /// Canvas units that a finger may wander and still tap.
@@ -65,6 +65,8 @@ class PointerRouter {
   void Press(Scene& scene, const PointerEvent& event, float now);
   void Move(const Scene& scene, const PointerEvent& event);
   void Release(Scene& scene, const PointerEvent& event, float now);
+  /// The gesture has become a pan or a pinch: it taps nothing, and lets go of the button that it went down on.
+  void StopTapping();
   /// Hands the pointer to a finger that is still down, when the one that had it goes.
   void PassPointerOn();
 
