@@ -164,6 +164,19 @@ TEST_F(InputSafetyTest, EscapeAndTheBackKeyCloseTheTopWindowOrBringUpTheMenu) {
   EXPECT_FALSE(game.CanPress("GoToMenu"));
 }
 
+TEST_F(InputSafetyTest, TheBackKeyReachesNothingUnderAScreenThatCoversAll) {
+  // The loading screen has no way out, so the question about leaving must not come up behind it.
+  Play("press NewGame\nkey Back\nsteps 1\nexpect scene == 0\nexpect \"text:Leave Dustwell?\" == 0");
+  Play("until scene == 1 10\npress TutorialInceputulJocului");
+  EXPECT_FALSE(game.engine().quitRequested());
+
+  // Under the video, the window that it was started from stays; the key skips the video, as its own Skip does.
+  Play("press DeschideCanvasMonetizare\npress ShowAd\nsteps 10\nkey Back\nsteps 2");
+  EXPECT_FALSE(game.CanPress("SkipVideo"));
+  EXPECT_TRUE(game.CanPress("CloseEnergy"));
+  EXPECT_EQ(state().Rcurent, 50);
+}
+
 TEST_F(InputSafetyTest, TheBackKeyAsksBeforeLeavingTheMainMenu) {
   Play("key Back\nexpect \"text:Leave Dustwell?\" == 1\nkey Escape\nexpect \"text:Leave Dustwell?\" == 0");
   EXPECT_FALSE(game.engine().quitRequested());

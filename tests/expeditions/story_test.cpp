@@ -79,6 +79,17 @@ TEST_F(StoryTest, TheLastChoiceCountsAndContinuingGivesAPlayableColony) {
   Play("press OpenBigMap\npress CloseBigMap\ntap LookoutPost(Clone)\npress InchideMeniul");
 }
 
+TEST_F(StoryTest, TheBackKeyAtTheEndingLeavesTheCreditsForTheChoiceAndDeletesNothing) {
+  SkipToTheEnding();
+  Play("key Back\npress NextPage\nkey Back\npress NextPage\nkey Back\npress DistrugePrimaParte\nkey Back");
+  EXPECT_TRUE(game.CanPress("Termina"));
+  Play("press Termina\nkey Back");
+  EXPECT_FALSE(game.CanPress("TerminaCredite"));
+  EXPECT_TRUE(game.CanPress("Continua"));
+  EXPECT_EQ(Count("scene"), 2);
+  EXPECT_TRUE(Saved());
+}
+
 TEST_F(StoryTest, TheMusicStartsASecondAfterTheFirstPartAndOutlastsClicks) {
   SkipToTheEnding();
   const AudioSource& channel = *game.FindObject("Ending").Get<AudioSource>();

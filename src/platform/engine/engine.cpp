@@ -86,9 +86,10 @@ void Engine::Step(Painter* painter) {
   pointer_.Route(*scene_, clock());
   // Escape and the back key do the same: close what is on top, as its own way out does.
   for (std::size_t key = std::exchange(keys_, {}).size(); key > 0; --key) {
-    if (Button* wayOut = TopmostWayOut(*scene_)) {
-      wayOut->Fire();
-    } else if (scene_->back) {
+    const BackKeyTarget target = TopmostWayOut(*scene_);
+    if (target.wayOut) {
+      target.wayOut->Fire();
+    } else if (!target.heldBack && scene_->back) {
       scene_->back();
     }
   }

@@ -70,6 +70,12 @@ void Draw(Widget& widget, Painter& painter, float scale, const Inherited& above)
   if (widget.style.clips) painter.SetClip(above.clip);
 }
 
+const Widget& RootOf(const Widget& widget) {
+  const Widget* root = &widget;
+  while (root->parent()) root = root->parent();
+  return *root;
+}
+
 /// The point is on the widget, and no parent that clips hides it there.
 bool ShowsAt(const Widget& widget, Vec2 canvasPoint) {
   for (const Widget* above = widget.parent(); above; above = above->parent()) {
@@ -127,13 +133,16 @@ std::vector<Rect> CoveredAreas(const Scene& scene) {
   return covered;
 }
 
-Button* TopmostWayOut(const Scene& scene) {
+BackKeyTarget TopmostWayOut(const Scene& scene) {
   const std::vector<Widget*> shown = ShownWidgets(scene);
   for (std::size_t index = shown.size(); index-- > 0;) {
-    auto* button = dynamic_cast<Button*>(shown[index]);
-    if (button && button->wayOut && button->interactable) return button;
+    Widget& widget = *shown[index];
+    auto* button = dynamic_cast<Button*>(&widget);
+    if (button && button->wayOut && button->interactable) return {.wayOut = button};
+    // A window's own way out lies within it, and so comes after it among the shown widgets.
+    if (widget.style.blocksTaps && widget.rect().Encloses(RootOf(widget).rect())) return {.heldBack = true};
   }
-  return nullptr;
+  return {};
 }
 
 void DrawCanvases(const Scene& scene, Painter& painter) {

@@ -29,8 +29,14 @@ Widget* WidgetAt(const std::vector<Widget*>& shown, Vec2 canvasPoint);
 /// ground around a window.
 std::vector<Rect> CoveredAreas(const Scene& scene);
 
-/// The frontmost usable way out among the shown widgets, or null when no window that has one is open.
-Button* TopmostWayOut(const Scene& scene);
+/// What Escape and the back key reach: the frontmost usable way out among the shown widgets. A screen that takes
+/// every tap and has no usable way out in front of it (the loading screen, a video, a window whose way out is off for
+/// now) holds the key back from what lies beneath it.
+struct BackKeyTarget {
+  Button* wayOut = nullptr;
+  bool heldBack = false;  ///< Nothing may take the key, not even the scene.
+};
+BackKeyTarget TopmostWayOut(const Scene& scene);
 
 void DrawCanvases(const Scene& scene, Painter& painter);
 

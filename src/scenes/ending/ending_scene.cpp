@@ -67,7 +67,8 @@ Node Credits(CreditsRoll& credits, afiseazaTibet& storyMap) {
               Text("ending.credits.roles").Ink(palette::kMuted).Centered(),
               Text("ending.credits.dedication").FontSize(18).Centered().Pad(0, 22),
               Title("ending.credits.thanks").Centered()});
-  const Node back = Dismissing(TextButton("common.back").Does(Call<&afiseazaTibet::AfiseazaHartaTibet>(storyMap)));
+  const Node back =
+      Dismissing(TextButton("common.back").Does(Call<&afiseazaTibet::AfiseazaHartaTibet>(storyMap))).WayOut();
   const Node skip = TextButton("ending.credits.skip").Does("final_joc.TerminaCredite", [&credits] { credits.End(); });
   return Column({Node(lines).Gap(4).Justify(Align::Center).Grow().Bind(credits.lines),
                  Row({back, Bar(1, palette::kWater).Height(4).Grow().Bind(credits.progress), skip}).Gap(24)})

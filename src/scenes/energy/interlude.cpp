@@ -69,10 +69,11 @@ Advertising& AddInterlude(ColonyScene& colony) {
   video.screen = &Stack().Fill(Color::Hex(0x140d09)).BlocksTaps().Hidden().BuildIn(canvas);
   auto& projector = video.screen->object().Add<Projector>(video);
 
-  const Node controls =
-      Row({Text("video.watch_on"), Quantity(Resource::Energy, Vendo_ADS::kReward), Spacer(),
-           TextButton("video.skip", Tone::Plain, "fast_forward").Does("SkipVideo", [&video] { video.Skip(); })})
-          .Gap(kGap);
+  const Node controls = Row({Text("video.watch_on"), Quantity(Resource::Energy, Vendo_ADS::kReward), Spacer(),
+                             TextButton("video.skip", Tone::Plain, "fast_forward")
+                                 .Does("SkipVideo", [&video] { video.Skip(); })
+                                 .WayOut()})
+                            .Gap(kGap);
   Column(
       {Stage().Bind(projector.stage), Bar(1, palette::kAccent).KeepsDirection().Bind(projector.progressBar), controls})
       .Gap(10)
