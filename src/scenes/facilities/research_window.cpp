@@ -64,7 +64,8 @@ void AddResearchWindow(ColonyScene& colony) {
   const Node close = Dismissing(IconButton("close"))
                          .Does(Call<&CercetareAfiseaza::InchideFereastraCercetare>(research))
                          .Does(Call<&CercetareAfiseaza::InchideFereastraCercetareLegiBTN>(research))
-                         .Does(Call<&GameManager::InchideMeniu>(manager));
+                         .Does(Call<&GameManager::InchideMeniu>(manager))
+                         .WayOut();
   const Node header = Row({openingResearch(Tab("research", "research.title")).Bind(tabs.research.tab),
                            Node(lawsTab).Bind(tabs.laws.tab),
                            Caption("research.hint").AlignText(TextAlign::End).Grow().Bind(tabs.research.aside),
