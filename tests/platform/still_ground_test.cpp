@@ -40,21 +40,42 @@ void TintTheClearing(Driver& game) {
   }
 }
 
-/// The ground, kept as one picture from the second frame on while nothing in it moves, looks as it does drawn
-/// picture by picture, and a change to it shows in the very next frame.
+/// Moves the view to the right by that many screen pixels.
+void Pan(Driver& game, float pixels) {
+  Camera& camera = game.scene().camera;
+  camera.position.x -= pixels / camera.PixelsPerUnit();
+}
+
+/// The ground, kept as one picture from the second frame on while nothing in it moves but the view, looks as it
+/// does drawn picture by picture, and a change to it shows in the very next frame.
 TEST(StillGround, KeptGroundLooksAsDrawnAndShowsEveryChangeAtOnce) {
   Game kept(true);
   Game drawn(false);
-  const std::pair<const char*, std::function<void(Driver&)>> changes[] = {
+  struct Change {
+    const char* name;
+    std::function<void(Driver&)> make;
+    bool beforeEachFrame = false;
+  };
+  const Change changes[] = {
       {"nothing", [](Driver&) {}},
       {"a zoom", [](Driver& game) { game.engine().Scroll(2), game.Wait(1); }},
       {"one picture's colour", TintTheClearing},
+      {"a pan by whole pixels", [](Driver& game) { Pan(game, 5); }},
+      {"a pan by a part of a pixel", [](Driver& game) { Pan(game, 0.4f); }},
+      {"a slow pan past the kept picture's edge", [](Driver& game) { Pan(game, -9); }, true},
+      {"a quick pan", [](Driver& game) { Pan(game, 45); }, true},
   };
-  for (const auto& [change, make] : changes) {
-    make(kept.driver);
-    make(drawn.driver);
-    for (int frame = 1; frame <= 3; ++frame) {
-      EXPECT_EQ(Differing(kept.Frame(), drawn.Frame()), 0) << "frame " << frame << " after " << change;
+  for (const Change& change : changes) {
+    if (!change.beforeEachFrame) {
+      change.make(kept.driver);
+      change.make(drawn.driver);
+    }
+    for (int frame = 1; frame <= (change.beforeEachFrame ? 16 : 3); ++frame) {
+      if (change.beforeEachFrame) {
+        change.make(kept.driver);
+        change.make(drawn.driver);
+      }
+      EXPECT_EQ(Differing(kept.Frame(), drawn.Frame()), 0) << "frame " << frame << " after " << change.name;
     }
   }
 }

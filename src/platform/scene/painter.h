@@ -57,7 +57,9 @@ class Painter {
   virtual void EndWorld() = 0;
   /// The pictures drawn first in the world, which `key` sums up, may be kept as one picture while they stay as they
   /// are: true asks for them to be drawn (up to `EndStill`), and false says that the kept picture stands for them.
-  virtual bool BeginStill(std::uint64_t /*key*/) { return true; }
+  /// The key leaves out where the world lies on screen by whole pixels, which `shift` gives: pictures that have only
+  /// moved with it by a whole number of pixels look as they did, moved.
+  virtual bool BeginStill(std::uint64_t /*key*/, Vec2 /*shift*/) { return true; }
   virtual void EndStill() {}
 
   virtual void DrawSprite(const Sprite& sprite, const SpritePose& pose) = 0;

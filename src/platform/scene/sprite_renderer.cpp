@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <span>
 
@@ -62,6 +64,9 @@ class Fingerprint {
     const auto bits = std::bit_cast<std::uint32_t>(number);
     for (int shift = 0; shift < 32; shift += 8) Mix((bits >> shift) & 0xff);
   }
+  void Add(std::int64_t number) {
+    for (int shift = 0; shift < 64; shift += 8) Mix((static_cast<std::uint64_t>(number) >> shift) & 0xff);
+  }
   void Add(Vec2 v) {
     Add(v.x);
     Add(v.y);
@@ -86,20 +91,41 @@ void Draw(const SpriteRenderer& renderer, const Camera& camera, Painter& painter
   }
 }
 
-std::uint64_t StillKey(std::span<const Entry> still, const Camera& camera) {
+/// What the still pictures look like, and where they lie on screen by whole pixels.
+struct StillView {
+  std::uint64_t key;
+  Vec2 shift;
+};
+
+StillView StillKey(std::span<const Entry> still, const Camera& camera) {
   Fingerprint print;
   print.Add(camera.viewport);
   const Color background = camera.background;
   for (const float channel : {background.r, background.g, background.b, background.a}) print.Add(channel);
+  // Each picture by where it would lie with the camera at the world's origin, and the camera's own move by the part
+  // of a pixel it comes to, in 256ths (finer than anything a pixel shows): a pan by whole pixels leaves the sum as
+  // it was.
+  Camera centred = camera;
+  centred.position = {};
+  const Vec2 moved = camera.WorldToScreen({}) - centred.WorldToScreen({});
+  const auto fine = [](float pixels) { return std::llround(static_cast<double>(pixels) * 256); };
+  const auto whole = [](std::int64_t inFine) {
+    return static_cast<float>(std::floor(static_cast<double>(inFine) / 256));
+  };
+  const std::int64_t fineX = fine(moved.x);
+  const std::int64_t fineY = fine(moved.y);
+  const Vec2 shift{whole(fineX), whole(fineY)};
+  print.Add(fineX - static_cast<std::int64_t>(shift.x) * 256);
+  print.Add(fineY - static_cast<std::int64_t>(shift.y) * 256);
   for (const Entry& entry : still) {
-    const SpritePose pose = PoseOf(*entry.renderer, camera);
+    const SpritePose pose = PoseOf(*entry.renderer, centred);
     print.Add(entry.renderer->sprite);
     print.Add(pose.origin);
     print.Add(pose.scale);
     print.Add(pose.rotation);
     for (const float channel : {pose.tint.r, pose.tint.g, pose.tint.b, pose.tint.a}) print.Add(channel);
   }
-  return print.value();
+  return {print.value(), shift};
 }
 
 }  // namespace
@@ -120,7 +146,8 @@ void DrawWorld(const Scene& scene, Painter& painter, float seconds) {
   painter.BeginWorld(camera.background, camera.effect ? camera.effect->magnitude : 0, seconds);
   const auto stillEnd = std::ranges::find_if_not(entries, IsStill);
   const std::span<const Entry> still(entries.begin(), stillEnd);
-  if (painter.BeginStill(StillKey(still, camera))) {
+  const StillView view = StillKey(still, camera);
+  if (painter.BeginStill(view.key, view.shift)) {
     for (const Entry& entry : still) Draw(*entry.renderer, camera, painter);
   }
   painter.EndStill();

@@ -8,6 +8,10 @@
 namespace dustwell {
 namespace {
 
+/// How far past the screen the kept ground reaches on each side, in pixels: after a pan of up to that much it is
+/// shown moved. A view that moves more than a third of it in a frame draws the ground straight on.
+constexpr float kStillMargin = 96;
+
 /// Where a rectangle of art pixels lands before it is turned.
 Rect Place(Rect box, const SpritePose& pose) {
   const Vec2 a = box.origin * pose.scale;
@@ -95,22 +99,31 @@ void SdlPainter::BeginWorld(Color background, float shimmer, float seconds) {
   SDL_RenderClear(renderer_);
 }
 
-bool SdlPainter::BeginStill(std::uint64_t key) {
+bool SdlPainter::BeginStill(std::uint64_t key, Vec2 shift) {
   // The same pictures on a screen of another size are another picture.
   const auto size = static_cast<std::uint64_t>(RoundToPixel(screen_.size.x)) << 32 |
                     static_cast<std::uint32_t>(RoundToPixel(screen_.size.y));
   key ^= size * 0x9e3779b97f4a7c15;
-  if (still_.kept && key == still_.key) {
-    DrawKept();
+  const auto farthest = [](Vec2 move) { return std::max(std::abs(move.x), std::abs(move.y)); };
+  const float step = farthest(shift - std::exchange(still_.lastShift, shift));
+  if (still_.kept && key == still_.key && farthest(shift - still_.shift) <= kStillMargin) {
+    DrawKept(shift - still_.shift);
     return false;
   }
   const bool steady = std::exchange(still_.lastKey, key) == key;
   still_.kept = false;
-  // While they change, they are drawn straight on: keeping them would cost a copy more in each frame.
-  if (!keepStill || !steady || !still_.picture.Begin(screen_.size)) return true;
+  // While they change, or while the view moves too quickly for a picture to serve a few frames, they are drawn
+  // straight on: keeping them would cost a copy more in each frame.
+  const Vec2 margin{kStillMargin, kStillMargin};
+  if (!keepStill || !steady || step > kStillMargin / 3 || !still_.picture.Begin(screen_.size + margin * 2)) {
+    return true;
+  }
   still_.drawing = true;
   still_.whole = true;
   still_.key = key;
+  still_.shift = shift;
+  offset_ = margin;
+  view_ = {margin * -1, screen_.size + margin * 2};
   const SDL_Color color = ToBytes(background_);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
@@ -120,19 +133,22 @@ bool SdlPainter::BeginStill(std::uint64_t key) {
 void SdlPainter::EndStill() {
   if (!std::exchange(still_.drawing, false)) return;
   still_.picture.End();
-  DrawKept();
+  offset_ = {};
+  view_ = screen_;
+  DrawKept({});
   still_.kept = still_.whole;
   // A picture still on its way is drawn straight on for a frame before it is tried again.
   if (!still_.whole) still_.lastKey = 0;
 }
 
-void SdlPainter::DrawKept() {
+void SdlPainter::DrawKept(Vec2 moved) {
   SDL_Texture* picture = still_.picture.texture();
   SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
   SDL_SetTextureColorMod(picture, 255, 255, 255);
   SDL_SetTextureAlphaMod(picture, 255);
-  SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
+  const SDL_Rect shown = SnapToPixels({Vec2{kStillMargin, kStillMargin} - moved, screen_.size});
+  SDL_RenderCopy(renderer_, picture, &shown, nullptr);
 }
 
 void SdlPainter::NoteShown(const Raster* raster, int width) {
@@ -165,8 +181,8 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const SpritePose& pose) {
   if (!raster) return;
 
   const Rect placed = Place({box.origin, raster->textureSize * (box.size.x / static_cast<float>(raster->width))}, pose);
-  SDL_FRect target{placed.origin.x, placed.origin.y, placed.size.x, placed.size.y};
-  SDL_FPoint pivot{pose.origin.x - target.x, pose.origin.y - target.y};
+  SDL_FRect target{placed.origin.x + offset_.x, placed.origin.y + offset_.y, placed.size.x, placed.size.y};
+  SDL_FPoint pivot{pose.origin.x + offset_.x - target.x, pose.origin.y + offset_.y - target.y};
   if (soft) {
     target = light_.Place(target, reach);
     pivot = {pivot.x / LightMap::kReduction, pivot.y / LightMap::kReduction};
@@ -239,7 +255,7 @@ void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Co
   const SDL_Rect source = SnapToPixels({ToVec2(stored.x, stored.y) + ToVec2(left, shown.y - whole.y) * texelsPerPixel,
                                         ToVec2(shown.w, shown.h) * texelsPerPixel});
   const Rect placed{ToVec2(shown.x, shown.y), ToVec2(shown.w, shown.h)};
-  SDL_FRect target{placed.origin.x, placed.origin.y, placed.size.x, placed.size.y};
+  SDL_FRect target{placed.origin.x + offset_.x, placed.origin.y + offset_.y, placed.size.x, placed.size.y};
   if (soft) target = light_.Place(target, placed);
   SDL_Texture* texture = raster->picture.texture();
   SetBlend(texture, blend, tint);

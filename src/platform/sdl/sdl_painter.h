@@ -28,7 +28,7 @@ class SdlPainter final : public Painter {
 
   void BeginWorld(Color background, float shimmer, float seconds) override;
   void EndWorld() override;
-  bool BeginStill(std::uint64_t key) override;
+  bool BeginStill(std::uint64_t key, Vec2 shift) override;
   void EndStill() override;
   void DrawSprite(const Sprite& sprite, const SpritePose& pose) override;
   void DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint, Blend blend, bool mirrored) override;
@@ -45,7 +45,8 @@ class SdlPainter final : public Painter {
   bool InView(Rect area) const;
   /// Notes a raster that stands in for the width asked for, or none at all, which the kept picture must not hold.
   void NoteShown(const Raster* raster, int width);
-  void DrawKept();
+  /// The kept picture, moved by `moved` whole pixels since it was drawn.
+  void DrawKept(Vec2 moved);
   /// Draws only the parts of the raster that hold something, where it would land whole at `target`.
   void DrawParts(const Raster& raster, const SDL_FRect& target, const SpritePose& pose);
   /// Whether a picture so blended goes to the light map (which is then gathering), rather than straight on.
@@ -54,15 +55,19 @@ class SdlPainter final : public Painter {
   SDL_Renderer* renderer_;
   Rect screen_;
   Rect view_;             ///< The screen, or the clip.
+  Vec2 offset_;           ///< Added to where each picture lands: the margin while drawing the kept picture.
   bool inWorld_ = false;  ///< Between `BeginWorld` and `EndWorld`, where the soft light is gathered.
   ArtCache art_;
   BoxBrush boxes_;
-  /// The world's still pictures as they were last drawn, while they stay so.
+  /// The world's still pictures as they were last drawn, while they stay so. The picture reaches past the screen
+  /// on every side, so that it still covers the screen after a pan of up to that much.
   struct Still {
     explicit Still(SDL_Renderer* renderer) : picture(renderer) {}
     RenderTarget picture;
     std::uint64_t key = 0;      ///< Of what the picture shows, when `kept`.
     std::uint64_t lastKey = 0;  ///< Of the last frame, so that only what stays for two frames is kept.
+    Vec2 shift;                 ///< Where the world lay when the picture was drawn, in whole pixels.
+    Vec2 lastShift;             ///< And in the last frame, to tell how quickly the view moves.
     bool kept = false;
     bool drawing = false;  ///< Into the picture, between `BeginStill` and `EndStill`.
     bool whole = false;    ///< No picture was missing or stood in for while drawing.
