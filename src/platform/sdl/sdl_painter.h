@@ -74,6 +74,7 @@ class SdlPainter final : public Painter {
   } still_;
   Color background_;
   bool smoothTriangles_;  ///< Whether the parts of a picture can be drawn as triangles that look as the whole does.
+  float stillMargin_;     ///< How far past the screen the kept picture reaches on each side.
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   LightMap light_;
