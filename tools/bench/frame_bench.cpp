@@ -11,8 +11,10 @@ namespace {
 
 constexpr float kNightSecond = 420;
 
-/// `panning` moves the camera by a pixel before each frame, so that no frame can reuse the ground of the last.
-void Frame(benchmark::State& run, float wheelNotches, bool panning) {
+/// `panPixels` moves the camera by that many pixels before each frame, turning back after 480 pixels so that the
+/// view stays over the colony: 12 is a finger's steady drag at 60 frames a second, 48 a fling, too quick for the
+/// ground of one frame to serve the next.
+void Frame(benchmark::State& run, float wheelNotches, float panPixels) {
   const TempFolder folder;
   Driver game({.dataFolder = folder.path()});
   StartFullColony(game);
@@ -21,18 +23,22 @@ void Frame(benchmark::State& run, float wheelNotches, bool panning) {
   game.Wait(kNightSecond - game.colony().inumaraSecunde);
   Camera& camera = game.scene().camera;
   game.Draw();  // The first frame rasterises the art.
-  float step = 1;
+  constexpr float kReach = 480;
+  const int framesEachWay = panPixels > 0 ? static_cast<int>(kReach / panPixels) : 1;
+  int frame = 0;
   for ([[maybe_unused]] auto iteration : run) {
-    if (panning) camera.position.x += (step = -step) / camera.PixelsPerUnit();
+    const float way = (frame++ / framesEachWay) % 2 == 0 ? 1.0f : -1.0f;
+    camera.position.x += way * panPixels / camera.PixelsPerUnit();
     game.Draw();
   }
 }
 
 // By the wall clock, since a software driver draws on threads of its own.
-BENCHMARK_CAPTURE(Frame, night, 0, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Frame, night_closest, 99, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Frame, night_widest, -99, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Frame, night_panning, 0, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Frame, night, 0, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Frame, night_closest, 99, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Frame, night_widest, -99, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Frame, night_panning, 0, 12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Frame, night_flung, 0, 48)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void SerialiseSave(benchmark::State& run) {
   const TempFolder folder;
