@@ -22,15 +22,17 @@ void Frame(benchmark::State& run, float wheelNotches, float panPixels) {
   game.engine().Scroll(wheelNotches);
   game.Wait(kNightSecond - game.colony().inumaraSecunde);
   Camera& camera = game.scene().camera;
-  game.Draw();  // The first frame rasterises the art.
   constexpr float kReach = 480;
   const int framesEachWay = panPixels > 0 ? static_cast<int>(kReach / panPixels) : 1;
   int frame = 0;
-  for ([[maybe_unused]] auto iteration : run) {
+  const auto next = [&] {
     const float way = (frame++ / framesEachWay) % 2 == 0 ? 1.0f : -1.0f;
     camera.position.x += way * panPixels / camera.PixelsPerUnit();
     game.Draw();
-  }
+  };
+  // The first frames rasterise the art that comes into view: once there and back.
+  for (int warming = 0; warming < 2 * framesEachWay; ++warming) next();
+  for ([[maybe_unused]] auto iteration : run) next();
 }
 
 // By the wall clock, since a software driver draws on threads of its own.
