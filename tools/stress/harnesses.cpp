@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -62,6 +63,18 @@ void FuzzRecord(std::string_view input) {
   }
 }
 
+/// The rig of a harness, made at its first input and kept for as long as the process: a fuzzer ends it without
+/// unwinding what it made, so the rig's folder is taken away when the process exits.
+template <typename Rig>
+Rig& Lasting() {
+  static Rig& rig = *new Rig;
+  [[maybe_unused]] static const int cleared = std::atexit([] {
+    std::error_code ignored;
+    fs::remove_all(rig.folder.path(), ignored);
+  });
+  return rig;
+}
+
 /// A game whose language is the fuzzed one, with the English table beside it.
 struct TextRig {
   TextRig() {
@@ -79,7 +92,7 @@ struct TextRig {
 };
 
 void FuzzTexts(std::string_view input) {
-  static TextRig& rig = *new TextRig;
+  TextRig& rig = Lasting<TextRig>();
   WriteFile(rig.folder.path() / (std::string(kFuzzedLanguage) + ".txt"), input);
   I18n::LoadLanguage();
 
@@ -118,7 +131,7 @@ void FuzzColony(std::string_view input) {
   const std::optional<PlayerData> data = PlayerData::Decode(input);
   if (!data) return;
 
-  static ColonyRig& rig = *new ColonyRig;
+  ColonyRig& rig = Lasting<ColonyRig>();
   Driver& game = rig.game;
   const std::uint64_t seed = SeedOf(input);
   game.engine().random = Random(seed);
