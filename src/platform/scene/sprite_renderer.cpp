@@ -108,15 +108,15 @@ StillView StillKey(std::span<const Entry> still, const Camera& camera) {
   Camera centred = camera;
   centred.position = {};
   const Vec2 moved = camera.WorldToScreen({}) - centred.WorldToScreen({});
-  const auto fine = [](float pixels) { return std::llround(static_cast<double>(pixels) * 256); };
-  const auto whole = [](std::int64_t inFine) {
-    return static_cast<float>(std::floor(static_cast<double>(inFine) / 256));
+  // Sums up the part of a pixel, and gives the whole pixels.
+  const auto wholePixels = [&print](float pixels) {
+    const std::int64_t fine = std::llround(static_cast<double>(pixels) * 256);
+    const auto whole = static_cast<std::int64_t>(std::floor(static_cast<double>(fine) / 256));
+    print.Add(fine - whole * 256);
+    return static_cast<float>(whole);
   };
-  const std::int64_t fineX = fine(moved.x);
-  const std::int64_t fineY = fine(moved.y);
-  const Vec2 shift{whole(fineX), whole(fineY)};
-  print.Add(fineX - static_cast<std::int64_t>(shift.x) * 256);
-  print.Add(fineY - static_cast<std::int64_t>(shift.y) * 256);
+  const float shiftX = wholePixels(moved.x);
+  const Vec2 shift{shiftX, wholePixels(moved.y)};
   for (const Entry& entry : still) {
     const SpritePose pose = PoseOf(*entry.renderer, centred);
     print.Add(entry.renderer->sprite);

@@ -11,9 +11,6 @@ namespace {
 /// How far past the screen the kept ground reaches on each side, in pixels: after a pan of up to that much it is
 /// shown moved. A view that moves more than a third of it in a frame draws the ground straight on.
 constexpr float kStillMargin = 96;
-/// SDL's own software renderer cuts a picture that crosses the screen's edge into other pixels than it draws of
-/// the same picture whole, so there the kept picture is only as large as the screen, and a pan draws straight on.
-float StillMargin(SDL_Renderer* renderer) { return IsAccelerated(renderer) ? kStillMargin : 0; }
 
 /// Where a rectangle of art pixels lands before it is turned.
 Rect Place(Rect box, const SpritePose& pose) {
@@ -69,7 +66,6 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& asse
       boxes_(renderer, art_.atlas()),
       still_(renderer),
       smoothTriangles_(IsAccelerated(renderer)),
-      stillMargin_(StillMargin(renderer)),
       light_(renderer),
       shimmer_(renderer) {}
 
@@ -110,7 +106,8 @@ bool SdlPainter::BeginStill(std::uint64_t key, Vec2 shift) {
   key ^= size * 0x9e3779b97f4a7c15;
   const auto farthest = [](Vec2 move) { return std::max(std::abs(move.x), std::abs(move.y)); };
   const float step = farthest(shift - std::exchange(still_.lastShift, shift));
-  if (still_.kept && key == still_.key && farthest(shift - still_.shift) <= stillMargin_) {
+  const float margin = StillMargin();
+  if (still_.kept && key == still_.key && farthest(shift - still_.shift) <= margin) {
     DrawKept(shift - still_.shift);
     return false;
   }
@@ -118,16 +115,14 @@ bool SdlPainter::BeginStill(std::uint64_t key, Vec2 shift) {
   still_.kept = false;
   // While they change, or while the view moves too quickly for a picture to serve a few frames, they are drawn
   // straight on: keeping them would cost a copy more in each frame.
-  const Vec2 margin{stillMargin_, stillMargin_};
-  if (!keepStill || !steady || step > stillMargin_ / 3 || !still_.picture.Begin(screen_.size + margin * 2)) {
-    return true;
-  }
+  const Vec2 border{margin, margin};
+  if (!keepStill || !steady || step > margin / 3 || !still_.picture.Begin(screen_.size + border * 2)) return true;
   still_.drawing = true;
   still_.whole = true;
   still_.key = key;
   still_.shift = shift;
-  offset_ = margin;
-  view_ = {margin * -1, screen_.size + margin * 2};
+  offset_ = border;
+  view_ = {border * -1, screen_.size + border * 2};
   const SDL_Color color = ToBytes(background_);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
@@ -145,13 +140,16 @@ void SdlPainter::EndStill() {
   if (!still_.whole) still_.lastKey = 0;
 }
 
+float SdlPainter::StillMargin() const { return smoothTriangles_ ? kStillMargin : 0; }
+
 void SdlPainter::DrawKept(Vec2 moved) {
   SDL_Texture* picture = still_.picture.texture();
   SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
   SDL_SetTextureColorMod(picture, 255, 255, 255);
   SDL_SetTextureAlphaMod(picture, 255);
-  const SDL_Rect shown = SnapToPixels({Vec2{stillMargin_, stillMargin_} - moved, screen_.size});
+  const float margin = StillMargin();
+  const SDL_Rect shown = SnapToPixels({Vec2{margin, margin} - moved, screen_.size});
   SDL_RenderCopy(renderer_, picture, &shown, nullptr);
 }
 

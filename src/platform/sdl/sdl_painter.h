@@ -45,6 +45,10 @@ class SdlPainter final : public Painter {
   bool InView(Rect area) const;
   /// Notes a raster that stands in for the width asked for, or none at all, which the kept picture must not hold.
   void NoteShown(const Raster* raster, int width);
+  /// How far past the screen the kept picture reaches on each side. SDL's own software renderer cuts a picture that
+  /// crosses the screen's edge into other pixels than it draws of the same picture whole, so there it reaches no
+  /// further than the screen, and a pan draws straight on.
+  float StillMargin() const;
   /// The kept picture, moved by `moved` whole pixels since it was drawn.
   void DrawKept(Vec2 moved);
   /// Draws only the parts of the raster that hold something, where it would land whole at `target`.
@@ -74,7 +78,6 @@ class SdlPainter final : public Painter {
   } still_;
   Color background_;
   bool smoothTriangles_;  ///< Whether the parts of a picture can be drawn as triangles that look as the whole does.
-  float stillMargin_;     ///< How far past the screen the kept picture reaches on each side.
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   LightMap light_;
