@@ -16,8 +16,7 @@ TEST(SoftLight, AFullColonyAtNightLooksTheSameGatheredAsDrawnOneByOne) {
   const TempFolder folder;
   Driver game({.dataFolder = folder.path()});
   StartFullColony(game);
-  game.colony().cercetareIluminat = true;
-  game.Wait(420 - game.colony().inumaraSecunde);
+  PlayIntoTheLitNight(game);
   ASSERT_GT(game.colony().noapteAlfa, 0.5f);
   Offscreen& screen = game.offscreen();
   const Offscreen::Picture gathered = screen.Capture(game.engine());

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 
 #include "platform/scene/sprite_renderer.h"
 #include "playtest/full_colony.h"
 #include "playtest/temp_folder.h"
+#include "support/pictures.h"
 
 namespace dustwell {
 namespace {
@@ -14,19 +14,14 @@ namespace {
 int Differing(const Offscreen::Picture& a, const Offscreen::Picture& b) {
   EXPECT_EQ(a.rgb.size(), b.rgb.size());
   EXPECT_FALSE(a.rgb.empty());
-  int differing = 0;
-  for (std::size_t i = 0; i < std::min(a.rgb.size(), b.rgb.size()); ++i) {
-    differing += std::abs(a.rgb[i] - b.rgb[i]) > 2 ? 1 : 0;
-  }
-  return differing;
+  return BytesApart(a, b, 2);
 }
 
 struct Game {
   explicit Game(bool keepStill) {
     driver.offscreen().KeepStill(keepStill);
     StartFullColony(driver);
-    driver.colony().cercetareIluminat = true;
-    driver.Wait(420 - driver.colony().inumaraSecunde);
+    PlayIntoTheLitNight(driver);
   }
   Offscreen::Picture Frame() { return driver.offscreen().Capture(driver.engine()); }
 
@@ -40,7 +35,7 @@ void TintTheClearing(Driver& game) {
   }
 }
 
-/// Moves the view to the right by that many screen pixels.
+/// Moves what the screen shows to the right by that many pixels.
 void Pan(Driver& game, float pixels) {
   Camera& camera = game.scene().camera;
   camera.position.x -= pixels / camera.PixelsPerUnit();

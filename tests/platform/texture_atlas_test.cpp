@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <random>
 
 #include "platform/scene/sprite_renderer.h"
@@ -9,6 +8,7 @@
 #include "platform/sdl/shelf_packer.h"
 #include "playtest/full_colony.h"
 #include "playtest/temp_folder.h"
+#include "support/pictures.h"
 
 namespace dustwell {
 namespace {
@@ -105,23 +105,15 @@ TEST(TextureAtlas, AFullColonyLooksTheSameDrawnFromTheAtlas) {
     Driver game({.dataFolder = folder.path()});
     game.offscreen().PackPictures(packed);
     StartFullColony(game);
-    game.colony().cercetareIluminat = true;
-    game.Wait(420 - game.colony().inumaraSecunde);
+    PlayIntoTheLitNight(game);
     return game.offscreen().Capture(game.engine());
   };
   const Offscreen::Picture packed = nightPicture(true);
   const Offscreen::Picture apart = nightPicture(false);
   ASSERT_EQ(packed.rgb.size(), apart.rgb.size());
   ASSERT_FALSE(packed.rgb.empty());
-  int differing = 0;
-  int far = 0;
-  for (std::size_t i = 0; i < packed.rgb.size(); ++i) {
-    const int difference = std::abs(packed.rgb[i] - apart.rgb[i]);
-    differing += difference > 2 ? 1 : 0;
-    far += difference > 24 ? 1 : 0;
-  }
-  EXPECT_LT(differing, static_cast<int>(packed.rgb.size() / 1000)) << "of " << packed.rgb.size();
-  EXPECT_EQ(far, 0);
+  EXPECT_LT(BytesApart(packed, apart, 2), static_cast<int>(packed.rgb.size() / 1000)) << "of " << packed.rgb.size();
+  EXPECT_EQ(BytesApart(packed, apart, 24), 0);
 }
 
 /// Large pictures are drawn only where they hold something; mirrored either way, they look as they do drawn whole.
@@ -143,9 +135,7 @@ TEST(TextureAtlas, APictureDrawnInPartsLooksAsDrawnWhole) {
   const Offscreen::Picture parts = picture(true);
   const Offscreen::Picture whole = picture(false);
   ASSERT_EQ(parts.rgb.size(), whole.rgb.size());
-  int differing = 0;
-  for (std::size_t i = 0; i < parts.rgb.size(); ++i) differing += std::abs(parts.rgb[i] - whole.rgb[i]) > 2 ? 1 : 0;
-  EXPECT_LT(differing, static_cast<int>(parts.rgb.size() / 1000)) << "of " << parts.rgb.size();
+  EXPECT_LT(BytesApart(parts, whole, 2), static_cast<int>(parts.rgb.size() / 1000)) << "of " << parts.rgb.size();
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 namespace dustwell {
 namespace {
 
-constexpr float kNightSecond = 420;
-
 /// `panPixels` moves the camera by that many pixels before each frame, turning back after 480 pixels so that the
 /// view stays over the colony: 12 is a finger's steady drag at 60 frames a second, 48 a fling, too quick for the
 /// ground of one frame to serve the next.
@@ -18,9 +16,8 @@ void Frame(benchmark::State& run, float wheelNotches, float panPixels) {
   const TempFolder folder;
   Driver game({.dataFolder = folder.path()});
   StartFullColony(game);
-  game.colony().cercetareIluminat = true;
   game.engine().Scroll(wheelNotches);
-  game.Wait(kNightSecond - game.colony().inumaraSecunde);
+  PlayIntoTheLitNight(game);
   Camera& camera = game.scene().camera;
   constexpr float kReach = 480;
   const int framesEachWay = panPixels > 0 ? static_cast<int>(kReach / panPixels) : 1;

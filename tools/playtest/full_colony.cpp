@@ -77,6 +77,12 @@ void StartFullColony(Driver& game, int colonists) {
   game.Wait(kSettleSeconds);
 }
 
+void PlayIntoTheLitNight(Driver& game) {
+  constexpr float kNightSecond = 420;
+  game.colony().cercetareIluminat = true;
+  game.Wait(kNightSecond - game.colony().inumaraSecunde);
+}
+
 void Besiege(Driver& game, int enemies) {
   const AgentTemplates& templates = *game.FindObject("AgentTemplates").Get<AgentTemplates>();
   Random& random = game.engine().random;

@@ -17,6 +17,10 @@ void EnterColony(Driver& game, std::string_view button);
 /// until the morning's shift is under way.
 void StartFullColony(Driver& game, int colonists = kFullColonists);
 
+/// Gives the colony the research of lighting, and plays on to second 420 of the day, deep in the night, when every
+/// lamp and torch is alight.
+void PlayIntoTheLitNight(Driver& game);
+
 /// Sounds the alarm, and brings the enemies on the map up to that number, around the edge of the colony. Every third
 /// is a monster.
 void Besiege(Driver& game, int enemies = kFullAttack);

@@ -68,10 +68,7 @@ void FuzzRecord(std::string_view input) {
 template <typename Rig>
 Rig& Lasting() {
   static Rig& rig = *new Rig;
-  [[maybe_unused]] static const int cleared = std::atexit([] {
-    std::error_code ignored;
-    fs::remove_all(rig.folder.path(), ignored);
-  });
+  [[maybe_unused]] static const int cleared = std::atexit([] { rig.folder.Remove(); });
   return rig;
 }
 
