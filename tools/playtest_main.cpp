@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
     if (listen) {
       speaker.emplace(FindAssets() / "sound");
       auto due = std::chrono::steady_clock::now();
+      driver.hear = [&](Scene& scene) { speaker->Follow(scene.audioSources()); };
       driver.afterStep = [&] {
-        speaker->Follow(driver.scene().audioSources());
         due += std::chrono::microseconds(1'000'000 / 60);
         std::this_thread::sleep_until(due);
       };

@@ -55,7 +55,7 @@ TEST_F(MixerTest, EveryCutAndChangeOfVolumeFadesOverFiveMilliseconds) {
          m.Follow(std::vector{Order{1, 2, kSilence}});
        },
        0},
-      {"the source is gone, as when a scene is left", [](Mixer& m) { m.Follow({}); }, 0},
+      {"the looping source is gone, as when a scene is left", [](Mixer& m) { m.Follow({}); }, 0},
       {"muted",
        [](Mixer& m) {
          m.Follow(std::vector{Order{1, 1, kSteady, 0}});
@@ -71,7 +71,7 @@ TEST_F(MixerTest, EveryCutAndChangeOfVolumeFadesOverFiveMilliseconds) {
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
     Mixer each;
-    each.Follow(std::vector{Order{1, 1, kSteady}});
+    each.Follow(std::vector{Order{1, 1, kSteady, 1, true}});
     Samples before(100);
     each.Mix(before);
     ASSERT_EQ(before.back(), kLevel);
@@ -146,6 +146,26 @@ TEST_F(MixerTest, ALoopJoinsWithoutAGapAndFinishesItsPassWhenSwitchedOff) {
   EXPECT_EQ(Mix(4), (Samples{300, 400, 0, 0}));
   mixer.Follow(std::vector{Order{1, 1, loop, 1, true}});
   EXPECT_EQ(Mix(2), (Samples{0, 0}));
+}
+
+TEST_F(MixerTest, AClipOfALeftSceneRingsOutAndItsLoopGoesOnInTheNextSceneThatPlaysIt) {
+  mixer.Follow(std::vector{Order{1, 1, kSteady}});
+  Mix(100);
+  mixer.Follow({});
+  const Samples ringing = Mix(kRingOutSamples + 2 * kFadeSamples);
+  EXPECT_EQ(ringing[kRingOutSamples - 1], kLevel);
+  EXPECT_EQ(ringing.back(), 0);
+  EXPECT_LE(LargestStep(), kFadeStep);
+
+  Samples ramp(kMixRate);
+  for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<std::int16_t>(i);
+  const Samples other(kMixRate, 1000);
+  mixer.Follow(std::vector{Order{2, 1, ramp, 1, true}, Order{3, 1, other, 1, true}});
+  Mix(1000);
+  // The new scene's sources: one plays the same loop at another volume, one starts a loop that was not playing.
+  mixer.Follow(std::vector{Order{4, 1, ramp, 0.25f, true}, Order{5, 1, ramp, 1, false}});
+  const Samples next = Mix(2 * kFadeSamples);
+  EXPECT_EQ(next.back(), std::lround(0.5 * (1000 + 2 * kFadeSamples - 1)) + 2 * kFadeSamples - 1);
 }
 
 TEST_F(MixerTest, TheVolumeCurveIsContinuousAndKeepsTheAmbientShareAFixedDistanceDown) {

@@ -62,6 +62,9 @@ void Driver::Restart() {
   if (game_) def_.viewport = engine().viewport();
   game_.reset();
   game_ = std::make_unique<Game>(host_, assets_, def_);
+  engine().sceneEnding = [this](Scene& scene) {
+    if (hear) hear(scene);
+  };
   Steps(1);
 }
 
@@ -81,6 +84,7 @@ void Driver::Step() {
   engine().Step();
   // Scripted play waits for each save, so that what it sees follows from its inputs alone.
   if (GameManager::instance) GameManager::instance->FinishSaving();
+  if (hear) hear(scene());
   if (afterStep) afterStep();
 }
 

@@ -52,8 +52,10 @@ class Driver {
 
   void Steps(int count);
   void Wait(float gameSeconds);
-  /// Called after every step, to hear or watch the game as it goes.
+  /// Called after every step, to watch the game as it goes.
   std::function<void()> afterStep;
+  /// Called with the scene after every step, and once more as a scene ends, to hear everything that it plays.
+  std::function<void(Scene&)> hear;
   /// Steps until `done` holds. False when it still does not after that much game time.
   bool WaitUntil(const std::function<bool()>& done, float gameSeconds);
 

@@ -127,6 +127,7 @@ void Engine::AdvanceBackgroundLoad() {
 void Engine::ChangeScene() {
   builtIndex_ = *std::exchange(requestedIndex_, std::nullopt);
   backgroundLoad_.reset();
+  if (sceneEnding) sceneEnding(*scene_);
   scene_.reset();  // First, so that the old scene's components are gone before the new ones register.
   scene_ = std::make_unique<Scene>(*this);
   scene_->camera.viewport = viewport_;

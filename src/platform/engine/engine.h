@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -111,6 +112,9 @@ class Engine {
   /// `Button::kArmingSeconds`), to show in a test what the wait prevents.
   void ArmButtons(bool arming) { armsButtons_ = arming; }
   bool armsButtons() const { return armsButtons_; }
+  /// Called with a scene after its last step, just before it ends, so that a back end can hear what it played in that
+  /// step: the click of the button that left it, for one.
+  std::function<void(Scene&)> sceneEnding;
   /// Runs one logic step, and draws it when given a painter.
   void Step(Painter* painter = nullptr);
   void Draw(Painter& painter);

@@ -19,9 +19,11 @@ MainLoop::MainLoop(SDL_Window* window, SdlPainter& painter, Speaker& speaker, En
 
 void MainLoop::Run(const std::function<bool()>& goOn) {
   engine_.Resize(OutputSize(renderer_));
+  engine_.sceneEnding = [this](Scene& scene) { speaker_.Follow(scene.audioSources()); };
   do {
     inBackground_ ? AwaitEventInBackground() : RunFrame();
   } while (!closed_ && goOn());
+  engine_.sceneEnding = nullptr;
 }
 
 void MainLoop::RunFrame() {

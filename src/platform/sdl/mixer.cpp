@@ -31,8 +31,12 @@ float GainOf(float volume) { return std::sqrt(std::clamp(volume, 0.0f, 1.0f)); }
 void Mixer::Follow(std::span<const Order> orders) {
   const std::lock_guard lock(mutex_);
   for (Voice& voice : voices_) {
+    if (voice.source == 0) continue;
     const bool lives = std::ranges::any_of(orders, [&](const Order& order) { return order.source == voice.source; });
-    if (!lives) voice.source = 0;
+    if (lives) continue;
+    voice.source = 0;
+    voice.departed = true;
+    if (!voice.loop) voice.ringOut = kRingOutSamples;
   }
   for (const Order& order : orders) {
     if (order.playCount == 0) continue;
@@ -41,20 +45,32 @@ void Mixer::Follow(std::span<const Order> orders) {
       voice->source = 0;
       voice = voices_.end();
     }
-    if (voice == voices_.end()) {
-      // Clips start on silence, so a new one needs no fade in.
-      voices_.push_back({.source = order.source, .playCount = order.playCount, .clip = order.clip});
-      voice = voices_.end() - 1;
-      voice->gain = GainOf(order.volume);
-    }
-    voice->target = GainOf(order.volume);
+    Voice& heard = voice != voices_.end() ? *voice : VoiceFor(order);
+    heard.target = GainOf(order.volume);
     // A clip that has ended stays ended, as a source's would, even if its loop is switched on afterwards.
-    if (!voice->Over()) voice->loop = order.loop && !order.clip.empty();
+    if (!heard.Over()) heard.loop = order.loop && !order.clip.empty();
   }
   for (Voice& voice : voices_) {
-    if (voice.source == 0) voice.target = 0;
+    if (voice.source == 0 && voice.ringOut == 0) voice.target = 0;
   }
   std::erase_if(voices_, [](const Voice& voice) { return voice.source == 0 && (voice.gain == 0 || voice.Over()); });
+}
+
+Mixer::Voice& Mixer::VoiceFor(const Order& order) {
+  const auto departed = std::ranges::find_if(voices_, [&](const Voice& voice) {
+    return voice.departed && voice.loop && order.loop && voice.clip.data() == order.clip.data() &&
+           voice.clip.size() == order.clip.size();
+  });
+  if (departed != voices_.end()) {
+    departed->source = order.source;
+    departed->playCount = order.playCount;
+    departed->departed = false;
+    return *departed;
+  }
+  // Clips start on silence, so a new one needs no fade in.
+  voices_.push_back(
+      {.source = order.source, .playCount = order.playCount, .clip = order.clip, .gain = GainOf(order.volume)});
+  return voices_.back();
 }
 
 void Mixer::Hold(bool held) {
@@ -75,6 +91,7 @@ void Mixer::MixVoice(Voice& voice, std::span<float> sum) {
     }
     voice.gain = Approach(voice.gain, voice.target);
     sample += static_cast<float>(voice.clip[voice.position++]) / kFullScale * voice.gain;
+    if (voice.ringOut > 0 && --voice.ringOut == 0) voice.target = 0;
   }
 }
 

@@ -17,9 +17,14 @@ inline constexpr int kFadeSamples = kMixRate / 200;
 /// fixed share of the volume is always the same number of decibels down: one sixteenth of it sounds 12 dB under.
 float GainOf(float volume);
 
+/// How long a clip that does not loop plays on once its source has gone with its scene, before it fades out: long
+/// enough for the click of the button that left the scene.
+inline constexpr int kRingOutSamples = kMixRate / 5;
+
 /// Mixes what the audio sources play into 16-bit mono, without a step: a cut fades out over kFadeSamples, and the
-/// gain moves towards each new volume at most the whole way in kFadeSamples. Its two sides may run on two threads:
-/// `Follow` on the game's, `Mix` on the audio device's.
+/// gain moves towards each new volume at most the whole way in kFadeSamples. A loop whose source has gone goes on
+/// where it was in a new source that starts the same loop, as when a scene is left for one with the same wind. Its
+/// two sides may run on two threads: `Follow` on the game's, `Mix` on the audio device's.
 class Mixer {
  public:
   using Samples = std::span<const std::int16_t>;
@@ -55,11 +60,15 @@ class Mixer {
     float gain = 0;
     float target = 0;
     bool loop = false;
+    bool departed = false;  ///< Its source has gone: a loop may be taken over, a clip that doesn't loop rings out.
+    int ringOut = 0;        ///< Samples that it still plays before it fades out.
 
     bool Over() const { return position == clip.size() && !loop; }
   };
 
   void MixVoice(Voice& voice, std::span<float> sum);
+  /// The voice that a source plays its order in, which a departed loop of the same clip may be.
+  Voice& VoiceFor(const Order& order);
 
   std::mutex mutex_;
   std::vector<Voice> voices_;

@@ -34,16 +34,7 @@ Speaker::~Speaker() {
 void Speaker::Follow(std::span<AudioSource* const> sources) {
   if (!audio_) Open();
   if (device_ == 0) return;
-  std::erase_if(heard_, [](const Heard& heard) { return !heard.source; });
-  orders_.clear();
-  for (AudioSource* source : sources) {
-    orders_.push_back({.source = IdOf(source),
-                       .playCount = source->playCount(),
-                       .clip = source->playCount() == 0 ? Mixer::Samples() : Load(source->clip()),
-                       .volume = source->volume,
-                       .loop = source->loop});
-  }
-  mixer_.Follow(orders_);
+  mixer_.Follow(orders_.Of(sources));
 }
 
 void Speaker::SetPaused(bool paused) {
@@ -71,13 +62,6 @@ Mixer::Samples Speaker::Load(const Clip& clip) {
     LogError("Can't load the sound " + file + " as 16-bit mono at 22050 Hz");
   }
   return sound.samples;
-}
-
-Mixer::SourceId Speaker::IdOf(AudioSource* source) {
-  const auto found = std::ranges::find(heard_, source, [](const Heard& heard) { return heard.source.get(); });
-  if (found != heard_.end()) return found->id;
-  heard_.push_back({source, ++lastId_});
-  return lastId_;
 }
 
 }  // namespace dustwell

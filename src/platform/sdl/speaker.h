@@ -9,6 +9,7 @@
 #include "platform/scene/audio_source.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/mixer.h"
+#include "platform/sdl/source_orders.h"
 
 namespace dustwell {
 
@@ -27,22 +28,14 @@ class Speaker {
     Owned<Uint8> memory;
     Mixer::Samples samples;  ///< Empty when the clip can't be loaded.
   };
-  struct Heard {
-    Ref<AudioSource> source;
-    Mixer::SourceId id;
-  };
-
   /// Put off until the first frame, so that it happens while that frame's art is being made.
   void Open();
   Mixer::Samples Load(const Clip& clip);
-  Mixer::SourceId IdOf(AudioSource* source);
 
   std::optional<Subsystem> audio_;
   std::filesystem::path folder_;
   StringMap<Sound> sounds_;
-  std::vector<Heard> heard_;
-  Mixer::SourceId lastId_ = 0;
-  std::vector<Mixer::Order> orders_;
+  SourceOrders orders_{[this](const Clip& clip) { return Load(clip); }};
   Mixer mixer_;
   SDL_AudioDeviceID device_ = 0;
 };
