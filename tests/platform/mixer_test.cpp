@@ -168,6 +168,19 @@ TEST_F(MixerTest, AClipOfALeftSceneRingsOutAndItsLoopGoesOnInTheNextSceneThatPla
   EXPECT_EQ(next.back(), std::lround(0.5 * (1000 + 2 * kFadeSamples - 1)) + 2 * kFadeSamples - 1);
 }
 
+TEST_F(MixerTest, AClipThatTwoSourcesStartAtOnceIsHeardOnce) {
+  const Samples click(kMixRate, 8000);
+  const Samples other(kMixRate, 1000);
+  mixer.Follow(std::vector{Order{1, 1, click}, Order{2, 1, click}, Order{3, 1, other}});
+  EXPECT_EQ(Mix(1)[0], 8000 + 1000);
+  // Each goes on being its source's: the one that sounded can be turned down, the other stays silent.
+  mixer.Follow(std::vector{Order{1, 1, click, 0.25f}, Order{2, 1, click}, Order{3, 1, other}});
+  EXPECT_EQ(Mix(2 * kFadeSamples).back(), 4000 + 1000);
+  // Started apart, they sound together.
+  mixer.Follow(std::vector{Order{1, 1, click, 0.25f}, Order{2, 2, click}, Order{3, 1, other}});
+  EXPECT_EQ(Mix(1)[0], 4000 + 8000 + 1000);
+}
+
 TEST_F(MixerTest, TheVolumeCurveIsContinuousAndKeepsTheAmbientShareAFixedDistanceDown) {
   float previous = GainOf(0);
   EXPECT_EQ(previous, 0);
@@ -186,8 +199,8 @@ TEST_F(MixerTest, ALowVolumeStillSoundsAndAFullMixBendsInsteadOfWrapping) {
   mixer.Follow(std::vector{Order{1, 1, kSteady, 0.01f / 16}});
   EXPECT_EQ(Mix(1)[0], std::lround(kLevel * GainOf(0.01f / 16)));
 
-  const Samples loud(kMixRate, 30000);
-  mixer.Follow(std::vector{Order{2, 1, loud}, Order{3, 1, loud}, Order{4, 1, loud}});
+  const std::vector<Samples> loud(3, Samples(kMixRate, 30000));
+  mixer.Follow(std::vector{Order{2, 1, loud[0]}, Order{3, 1, loud[1]}, Order{4, 1, loud[2]}});
   Mix(2 * kFadeSamples);
   const Samples full = Mix(10);
   EXPECT_GT(full.back(), 32000);

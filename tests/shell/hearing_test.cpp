@@ -1,11 +1,15 @@
 // What a player hears along the way, through the game's own mixer with no audio device.
 
+#include <fstream>
+
 #include "platform/sdl/mixer.h"
 #include "support/ear.h"
 #include "support/game_fixture.h"
 
 namespace dustwell {
 namespace {
+
+using Samples = std::vector<std::int16_t>;
 
 /// How much of `clip`, at `gain`, is heard without a break in the recording from `start` on for `count` samples:
 /// 1 when all of it, 0 when none. A clip that goes on past its end is heard looping.
@@ -87,6 +91,58 @@ TEST_F(HearingTest, TheWindGoesOnWhereItWasIntoTheNextScreenThatPlaysIt) {
     EXPECT_GT(ShareHeard(ear.recording(), ear.Clip(std::string(kWind)), start, Now() - start, 0.25f), 0.99);
   }
 }
+
+std::vector<std::filesystem::path> Journeys() {
+  std::vector<std::filesystem::path> journeys;
+  for (const auto& entry : std::filesystem::directory_iterator(DUSTWELL_JOURNEYS)) journeys.push_back(entry.path());
+  std::ranges::sort(journeys);
+  return journeys;
+}
+
+class EveryJourney : public testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(EveryJourney, SoundsEachClickOnceAndWhole) {
+  const TempFolder folder;
+  Driver game{{.dataFolder = folder.path()}};
+  Ear ear{game};
+  ear.solo = "click";
+  std::ifstream script(GetParam());
+  std::ostringstream said;
+  RunScript(game, script, said);
+  game.Steps(30);
+
+  std::vector<Ear::Start> clicks;
+  std::ranges::copy_if(ear.starts(), std::back_inserter(clicks),
+                       [](const Ear::Start& start) { return start.clip.starts_with("click"); });
+  // Each is checked from where the clicks before it have ended to where another starts or a sound on its own source
+  // cuts it.
+  std::size_t earlierEnd = 0;
+  for (auto click = clicks.begin(); click != clicks.end();) {
+    const auto together =
+        std::find_if(click, clicks.end(), [&](const Ear::Start& start) { return start.sample != click->sample; });
+    SCOPED_TRACE(testing::Message() << click->clip << " at " << static_cast<double>(click->sample) / kMixRate << " s");
+    EXPECT_TRUE(std::all_of(click, together, [&](const Ear::Start& start) { return start.clip == click->clip; }))
+        << "two clicks at once";
+    const Mixer::Samples samples = ear.Clip(click->clip);
+    std::size_t sounds = click->sample + samples.size();
+    for (const Ear::Start& later : ear.starts()) {
+      if (later.sample > click->sample && later.source == click->source) sounds = std::min(sounds, later.sample);
+    }
+    const std::size_t from = std::max(click->sample, earlierEnd);
+    const std::size_t to = together == clicks.end() ? sounds : std::min(sounds, together->sample);
+    if (from < to) {
+      const Samples rest(samples.begin() + static_cast<std::ptrdiff_t>(from - click->sample), samples.end());
+      EXPECT_GT(ShareHeard(ear.recording(), rest, from, to - from, GainOf(click->volume)), 0.9);
+    }
+    earlierEnd = std::max(earlierEnd, sounds);
+    click = together;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, EveryJourney, testing::ValuesIn(Journeys()),
+                         [](const testing::TestParamInfo<std::filesystem::path>& journey) {
+                           return journey.param.stem().string();
+                         });
 
 }  // namespace
 }  // namespace dustwell

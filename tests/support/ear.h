@@ -19,6 +19,8 @@ class Ear {
   struct Start {
     std::size_t sample;  ///< Where in the recording.
     std::string clip;
+    Mixer::SourceId source;
+    float volume;
   };
 
   explicit Ear(Driver& driver);

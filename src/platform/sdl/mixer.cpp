@@ -38,22 +38,28 @@ void Mixer::Follow(std::span<const Order> orders) {
     voice.departed = true;
     if (!voice.loop) voice.ringOut = kRingOutSamples;
   }
+  started_.clear();
   for (const Order& order : orders) {
-    if (order.playCount == 0) continue;
-    auto voice = std::ranges::find(voices_, order.source, &Voice::source);
-    if (voice != voices_.end() && voice->playCount != order.playCount) {
-      voice->source = 0;
-      voice = voices_.end();
-    }
-    Voice& heard = voice != voices_.end() ? *voice : VoiceFor(order);
-    heard.target = GainOf(order.volume);
-    // A clip that has ended stays ended, as a source's would, even if its loop is switched on afterwards.
-    if (!heard.Over()) heard.loop = order.loop && !order.clip.empty();
+    if (order.playCount != 0) Take(order);
   }
   for (Voice& voice : voices_) {
     if (voice.source == 0 && voice.ringOut == 0) voice.target = 0;
   }
   std::erase_if(voices_, [](const Voice& voice) { return voice.source == 0 && (voice.gain == 0 || voice.Over()); });
+}
+
+void Mixer::Take(const Order& order) {
+  auto voice = std::ranges::find(voices_, order.source, &Voice::source);
+  if (voice != voices_.end() && voice->playCount != order.playCount) {
+    voice->source = 0;
+    voice = voices_.end();
+  }
+  const bool isNew = voice == voices_.end();
+  Voice& heard = isNew ? VoiceFor(order) : *voice;
+  if (isNew && heard.position == 0 && !heard.echo) started_.push_back(order.clip);
+  heard.target = heard.echo ? 0 : GainOf(order.volume);
+  // A clip that has ended stays ended, as a source's would, even if its loop is switched on afterwards.
+  if (!heard.Over()) heard.loop = order.loop && !order.clip.empty();
 }
 
 Mixer::Voice& Mixer::VoiceFor(const Order& order) {
@@ -67,9 +73,15 @@ Mixer::Voice& Mixer::VoiceFor(const Order& order) {
     departed->departed = false;
     return *departed;
   }
+  const bool echo = std::ranges::any_of(started_, [&](Samples clip) {
+    return !clip.empty() && clip.data() == order.clip.data() && clip.size() == order.clip.size();
+  });
   // Clips start on silence, so a new one needs no fade in.
-  voices_.push_back(
-      {.source = order.source, .playCount = order.playCount, .clip = order.clip, .gain = GainOf(order.volume)});
+  voices_.push_back({.source = order.source,
+                     .playCount = order.playCount,
+                     .clip = order.clip,
+                     .gain = echo ? 0 : GainOf(order.volume),
+                     .echo = echo});
   return voices_.back();
 }
 

@@ -23,8 +23,9 @@ inline constexpr int kRingOutSamples = kMixRate / 5;
 
 /// Mixes what the audio sources play into 16-bit mono, without a step: a cut fades out over kFadeSamples, and the
 /// gain moves towards each new volume at most the whole way in kFadeSamples. A loop whose source has gone goes on
-/// where it was in a new source that starts the same loop, as when a scene is left for one with the same wind. Its
-/// two sides may run on two threads: `Follow` on the game's, `Mix` on the audio device's.
+/// where it was in a new source that starts the same loop, as when a scene is left for one with the same wind. A clip
+/// that two sources start at once, as one press may, is heard once. Its two sides may run on two threads: `Follow`
+/// on the game's, `Mix` on the audio device's.
 class Mixer {
  public:
   using Samples = std::span<const std::int16_t>;
@@ -62,18 +63,22 @@ class Mixer {
     bool loop = false;
     bool departed = false;  ///< Its source has gone: a loop may be taken over, a clip that doesn't loop rings out.
     int ringOut = 0;        ///< Samples that it still plays before it fades out.
+    bool echo = false;      ///< Another source started the same clip at the same time: this one stays silent.
 
     bool Over() const { return position == clip.size() && !loop; }
   };
 
   void MixVoice(Voice& voice, std::span<float> sum);
-  /// The voice that a source plays its order in, which a departed loop of the same clip may be.
+  /// Plays what one source with a clip asks for.
+  void Take(const Order& order);
+  /// A new voice for the order, which may be a departed loop of the same clip, or an echo of one in `started_`.
   Voice& VoiceFor(const Order& order);
 
   std::mutex mutex_;
   std::vector<Voice> voices_;
   float master_ = 1;
   float masterTarget_ = 1;
+  std::vector<Samples> started_;  ///< The clips started by the last `Follow`.
 };
 
 }  // namespace dustwell
