@@ -1,4 +1,4 @@
-// The cost of drawing the full colony at night, with every lamp and torch alight, and of turning it into a save.
+// The cost of a frame of the full colony at night, with every lamp and torch alight, and of turning it into a save.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 namespace dustwell {
 namespace {
 
+/// Each frame follows a step of play, as in the game: the colonists walk, the dogs run and the torches flicker.
 /// `panPixels` moves the camera by that many pixels before each frame, turning back after 480 pixels so that the
 /// view stays over the colony: 12 is a finger's steady drag at 60 frames a second, 48 a fling, too quick for the
 /// ground of one frame to serve the next.
@@ -25,6 +26,7 @@ void Frame(benchmark::State& run, float wheelNotches, float panPixels) {
   const auto next = [&] {
     const float way = (frame++ / framesEachWay) % 2 == 0 ? 1.0f : -1.0f;
     camera.position.x += way * panPixels / camera.PixelsPerUnit();
+    game.Steps(1);
     game.Draw();
   };
   // The first frames rasterise the art that comes into view: once there and back.
