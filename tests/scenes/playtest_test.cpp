@@ -72,7 +72,9 @@ TEST_F(PlaytestTest, TheAuditFindsFiguresAndTextThatALanguageWritesOtherwise) {
   Canvas& canvas = game.scene().Create("faulty").Add<Canvas>(9);
   Column({Plain("0.6"), Plain("السعادة +10"), Stack({Plain("الماء").Width(200)}).KeepsDirection(),
           Plain("الماء").Width(200), Plain("\u2066+10\u2069 الماء"),
-          Plain("+0.6").With<Label>([](Label& label) { label.figures = true; })})
+          Plain("+0.6").With<Label>([](Label& label) { label.figures = true; }),
+          // One figure in two pieces, as a tally is: mirrored, it reads "/40 12"; kept, "12/40".
+          Row({Plain("12"), Plain("/40")}).Gap(1), Row({Plain("7"), Plain("/9")}).Gap(1).KeepsDirection()})
       .Anchor(kTopLeft)
       .BuildIn(canvas);
   const auto faults = [&](std::string_view language) {
@@ -82,10 +84,12 @@ TEST_F(PlaytestTest, TheAuditFindsFiguresAndTextThatALanguageWritesOtherwise) {
   EXPECT_THAT(faults("de"), testing::ElementsAre(HasSubstr("1024x768, a figure is not written as the language writes "
                                                            "it (200x20): \"0.6\""),
                                                  HasSubstr("1280x720, a figure"), HasSubstr("2520x1080, a figure")));
-  EXPECT_THAT(faults("ar"),
-              testing::AllOf(testing::Contains(HasSubstr("1024x768, a figure is not isolated")),
-                             testing::Contains(HasSubstr("1024x768, start-aligned text sits at the left")),
-                             testing::SizeIs(9)));
+  EXPECT_THAT(
+      faults("ar"),
+      testing::AllOf(testing::Contains(HasSubstr("1024x768, a figure is not isolated")),
+                     testing::Contains(HasSubstr("1024x768, start-aligned text sits at the left")),
+                     testing::Contains(HasSubstr("1024x768, a figure in pieces reads backwards (24x20): \"/40\"")),
+                     testing::SizeIs(12)));
   EXPECT_THAT(faults("en"), testing::IsEmpty());
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/text/characters.h"
 #include "platform/text/figures.h"
 #include "platform/ui/canvases.h"
 #include "scenes/common/theme.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr Vec2 kShapes[] = {{1024, 768}, {1280, 720}, {2520, 1080}};
 constexpr float kSlack = 0.5f;
+/// Pieces of figures closer than this read as one figure.
+constexpr float kFigureGap = 6;
 
 /// The first text or picture in a widget, to know it by.
 std::string Describe(const Widget& widget) {
@@ -49,9 +52,36 @@ const char* WritingFaultOf(Label& label, const Typesetter& typesetter) {
   return nullptr;
 }
 
+/// A text made only of a figure or part of one: digits with signs, separators, units and isolates ("12", "/40").
+bool IsFigurePiece(std::string_view text) {
+  constexpr std::u32string_view kFigureMarks = U"+-−±×.,:/%° \u00a0\u202f\u2066\u2067\u2068\u2069";
+  const std::u32string decoded = DecodeText(text);
+  return std::ranges::any_of(decoded, [](char32_t c) { return c >= '0' && c <= '9'; }) &&
+         std::ranges::all_of(
+             decoded, [&](char32_t c) { return (c >= '0' && c <= '9') || kFigureMarks.find(c) != kFigureMarks.npos; });
+}
+
+/// In a mirrored layout, the piece of a figure that the label's own piece stands just to the left of: the two read as
+/// one figure, backwards ("/40" "12" for "12/40").
+const Label* FigureMirroredAfter(Label& label) {
+  const Widget* parent = label.parent();
+  if (!label.mirrored() || !parent || !IsFigurePiece(label.text)) return nullptr;
+  const Rect left = label.TextArea();
+  for (Widget* sibling : parent->children()) {
+    auto* other = dynamic_cast<Label*>(sibling);
+    if (!other || other == &label || !other->active() || !other->mirrored() || !IsFigurePiece(other->text)) continue;
+    const Rect right = other->TextArea();
+    const float gap = right.origin.x - left.End().x;
+    const bool level = left.origin.y < right.End().y && right.origin.y < left.End().y;
+    if (level && gap >= -kSlack && gap <= kFigureGap) return other;
+  }
+  return nullptr;
+}
+
 const char* FaultOf(Widget& widget, const Typesetter& typesetter) {
   if (auto* label = dynamic_cast<Label*>(&widget)) {
     if (const char* fault = WritingFaultOf(*label, typesetter)) return fault;
+    if (FigureMirroredAfter(*label)) return "a figure in pieces reads backwards";
   }
   const Vec2 size = widget.rect().size;
   if (dynamic_cast<Button*>(&widget) && std::min(size.x, size.y) < kTapSize - kSlack) return "button is too small";

@@ -10,8 +10,8 @@ namespace dustwell {
 
 /// Lays the screen out at 4:3, 16:9 and 21:9, and lists what a player would find wrong with it: text that does not fit
 /// its box, anything that sticks out of its container, and buttons too small for a finger; a figure that is not written
-/// as the language writes numbers, and in a right-to-left language one that is not isolated, or text that should start
-/// at the right and sits at the left.
+/// as the language writes numbers, and in a right-to-left language one that is not isolated, one set in pieces that the
+/// mirroring put in the wrong order, or text that should start at the right and sits at the left.
 std::vector<std::string> AuditScreen(Engine& engine);
 
 /// In the step after a tap, a button lies where the tap landed, and a second tap there would press it: one that

@@ -52,8 +52,7 @@ Node NeedsResearch() { return Hint("lock", "building_menu.needs_research"); }
 Node Refreshing(Node button, Menu& menu) { return button.Does(Call<&Menu::DaRefreshMeniuCladiri>(menu)); }
 
 Node Tally(TallyWidgets& tally) {
-  return Row({Number().FontSize(20).Bind(tally.numarAngajati), Number().Ink(palette::kMuted).Bind(tally.nrResurse)})
-      .Gap(1);
+  return Figure({Number().FontSize(20).Bind(tally.numarAngajati), Number().Ink(palette::kMuted).Bind(tally.nrResurse)});
 }
 
 Node TallySection(std::string_view icon, std::string_view key, TallyWidgets& tally) {

@@ -65,6 +65,8 @@ Node NumberIn(std::string_view key) {
   });
 }
 
+Node Figure(Nodes pieces) { return Row(std::move(pieces)).Gap(1).KeepsDirection(); }
+
 Node Icon(std::string_view icon, float side) {
   // Arrows and chevrons point the way one reads; the media controls point the way a tape runs, in every language.
   constexpr std::string_view kDirectional[] = {"back", "next"};

@@ -44,6 +44,9 @@ Node Caption(std::string_view key = {});
 Node Number(std::string_view text = {});
 /// The same, shown at the place "{}" of the text of `key`.
 Node NumberIn(std::string_view key);
+/// One figure set in pieces of different sizes or colours ("12" large, "/40" muted). The pieces read from left to
+/// right in every language, as the figure would.
+Node Figure(Nodes pieces);
 
 // Pictures.
 

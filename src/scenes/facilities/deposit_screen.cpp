@@ -8,9 +8,10 @@ namespace dustwell {
 namespace {
 
 Node AmountLeft(DepositWidgets& view) {
-  const Node figures = Row({Heading("deposit.left").Grow(), Number().FontSize(20).Bind(view.cantitateResurseAfisat),
-                            Number().Ink(palette::kMuted).Bind(view.cantitateResurseTotal)})
-                           .Gap(1);
+  const Node figures =
+      Row({Heading("deposit.left").Grow(), Figure({Number().FontSize(20).Bind(view.cantitateResurseAfisat),
+                                                   Number().Ink(palette::kMuted).Bind(view.cantitateResurseTotal)})})
+          .Gap(1);
   return Well({Row({Picture().Size(32).Bind(view.imagResursa),
                     Column({figures, Bar(1, palette::kAccent).Bind(view.shareLeft)}).Gap(3).Grow()})
                    .Gap(kGap)
@@ -23,9 +24,8 @@ Node Workers(ResurseFier& menu) {
       Column({Heading("building_menu.workers"),
               Caption("building_menu.workers.full").Ink(palette::kAccent).Hidden().Bind(view.LimitaMaxAngajatRt)})
           .Grow();
-  const Node tally = Row({Number().FontSize(20).Bind(view.angajatiExistentiAfisati),
-                          Number("/" + FormatGeneral(kMaxWorkers)).Ink(palette::kMuted)})
-                         .Gap(1)
+  const Node tally = Figure({Number().FontSize(20).Bind(view.angajatiExistentiAfisati),
+                             Number("/" + FormatGeneral(kMaxWorkers)).Ink(palette::kMuted)})
                          .Width(kTapSize)
                          .Justify(Align::Center);
   const Node hire =
