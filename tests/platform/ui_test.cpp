@@ -374,5 +374,30 @@ TEST_F(UiTest, TextWrapsThenShrinksThenOverflows) {
   EXPECT_EQ(label->Fitted()->fontSize, Label::kSmallestSize);
 }
 
+// Nastaliq words rise far above their line: the label is as tall as their ink, or shrinks until the ink fits its box.
+TEST_F(UiTest, TallLettersHaveRoomForTheirInk) {
+  Label *urdu = nullptr, *english = nullptr;
+  Widget& box = Column({Plain("نیا کھیل").FontSize(20).Bind(urdu), Plain("New game").FontSize(20).Bind(english)})
+                    .Anchor(kTopLeft)
+                    .BuildIn(canvas);
+  // From top to bottom: a swash may reach a little beyond the word's side.
+  const auto holdsItsInk = [](Label& label) {
+    return label.InkArea().origin.y >= label.rect().origin.y - 0.01f &&
+           label.InkArea().End().y <= label.rect().End().y + 0.01f;
+  };
+  engine.typesetter.SetLanguage("ur");
+  Placed(urdu);
+  const TextBlock& lines = *urdu->Fitted();
+  ASSERT_LT(lines.ink.origin.y, 0) << "the word rises above its line";
+  EXPECT_TRUE(holdsItsInk(*urdu));
+  EXPECT_GT(urdu->rect().size.y, lines.size.y);
+  EXPECT_EQ(english->rect().size.y, english->Fitted()->size.y) << "Latin letters stay within their lines";
+
+  box.style.height = english->rect().size.y + lines.size.y + 1;
+  Placed(urdu);
+  EXPECT_LT(urdu->Fitted()->fontSize, 20);
+  EXPECT_TRUE(holdsItsInk(*urdu));
+}
+
 }  // namespace
 }  // namespace dustwell

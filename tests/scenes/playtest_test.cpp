@@ -47,6 +47,18 @@ TEST_F(PlaytestTest, TheAuditFindsClippedTextSmallButtonsAndOverflow) {
                                      HasSubstr("1024x768, button is too small"), HasSubstr("1024x768, sticks out")}));
 }
 
+// The letters of a label that fills a box right to its edge lie on the box's rim.
+TEST_F(PlaytestTest, TheAuditFindsLettersThatReachOutOfTheirBox) {
+  Canvas& canvas = game.scene().Create("faulty").Add<Canvas>(9);
+  Column({Stack({Plain("نیا کھیل")}).Border(kWhite, 3), Stack({Plain("نیا کھیل")}).Border(kWhite, 3).Pad(6)})
+      .Anchor(kTopLeft)
+      .BuildIn(canvas);
+  game.engine().typesetter.SetLanguage("ur");
+  EXPECT_THAT(AuditScreen(game.engine()),
+              testing::ElementsAre(HasSubstr("1024x768, letters reach out of their box"),
+                                   HasSubstr("1280x720, letters"), HasSubstr("2520x1080, letters")));
+}
+
 TEST_F(PlaytestTest, TheAuditFindsAWayOutThatATapBringsUpUnderItself) {
   Canvas& canvas = game.scene().Create("window").Add<Canvas>(9);
   Widget* shown = nullptr;

@@ -78,10 +78,31 @@ const Label* FigureMirroredAfter(Label& label) {
   return nullptr;
 }
 
+/// The nearest widget around the label that draws a box or clips: its letters must stay inside it.
+const Widget* BoxAround(const Widget& widget) {
+  for (const Widget* above = widget.parent(); above && above->parent(); above = above->parent()) {
+    const Style& style = above->style;
+    if (style.backdrop) continue;
+    if (style.clips || style.paint.fill.a > 0 || style.paint.borderWidth > 0) return above;
+  }
+  return nullptr;
+}
+
+bool InkLeavesItsBox(Label& label) {
+  const Widget* box = BoxAround(label);
+  if (!box || label.text.empty()) return false;
+  const Rect ink = label.InkArea();
+  if (ink.size.x <= 0) return false;
+  const Rect inside =
+      box->rect().Inset(Vec2{box->style.paint.borderWidth, box->style.paint.borderWidth} - Vec2{kSlack, kSlack});
+  return !inside.Encloses(ink);
+}
+
 const char* FaultOf(Widget& widget, const Typesetter& typesetter) {
   if (auto* label = dynamic_cast<Label*>(&widget)) {
     if (const char* fault = WritingFaultOf(*label, typesetter)) return fault;
     if (FigureMirroredAfter(*label)) return "a figure in pieces reads backwards";
+    if (InkLeavesItsBox(*label)) return "letters reach out of their box";
   }
   const Vec2 size = widget.rect().size;
   if (dynamic_cast<Button*>(&widget) && std::min(size.x, size.y) < kTapSize - kSlack) return "button is too small";

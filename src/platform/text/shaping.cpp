@@ -107,17 +107,21 @@ class Shaper {
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer_.get(), &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_.get(), nullptr);
     for (unsigned i = 0; i < count; ++i) {
+      hb_glyph_extents_t extents{};
+      hb_font_get_glyph_extents(fonts_.ForShaping(face), infos[i].codepoint, &extents);
       const unsigned source = infos[i].cluster;
       const bool startsLetter = i == 0 || infos[i - 1].cluster != source;
-      paragraph.glyphs.push_back({.face = face,
-                                  .index = infos[i].codepoint,
-                                  .advance = ems(positions[i].x_advance),
-                                  .offset = {ems(positions[i].x_offset), -ems(positions[i].y_offset)},
-                                  .level = rules.levels[source],
-                                  .space = text[source] == ' ' || text[source] == U'\u3000',
-                                  .startsLetter = startsLetter,
-                                  .startsWord = startsLetter && rules.mayStartLine[source],
-                                  .source = paragraph.begin + source});
+      paragraph.glyphs.push_back(
+          {.face = face,
+           .index = infos[i].codepoint,
+           .advance = ems(positions[i].x_advance),
+           .offset = {ems(positions[i].x_offset), -ems(positions[i].y_offset)},
+           .ink = {{ems(extents.x_bearing), -ems(extents.y_bearing)}, {ems(extents.width), -ems(extents.height)}},
+           .level = rules.levels[source],
+           .space = text[source] == ' ' || text[source] == U'\u3000',
+           .startsLetter = startsLetter,
+           .startsWord = startsLetter && rules.mayStartLine[source],
+           .source = paragraph.begin + source});
     }
   }
 

@@ -15,6 +15,7 @@ struct ShapedGlyph {
   std::uint32_t index = 0;
   float advance = 0;
   Vec2 offset;            ///< From the pen, y down.
+  Rect ink;               ///< Where it has ink, from the pen with the offset, y down; empty for a space.
   std::int8_t level = 0;  ///< Odd levels run right to left.
   bool space = false;
   bool startsLetter = false;  ///< A word that is too long may be cut before it.

@@ -32,6 +32,8 @@ struct TextBlock {
   std::uint64_t id = 0;  ///< Never shared with another block, so that a back end can keep its drawing.
   float fontSize = 0;
   Vec2 size;  ///< The longest line by the height of all lines.
+  /// Where the glyphs have ink, from the block's top left. Tall marks and swashes may reach outside `size`.
+  Rect ink;
   int lines = 0;
   bool rightToLeft = false;
   bool brokeWord = false;  ///< A word was too wide for a line of its own and had to be cut.

@@ -106,9 +106,19 @@ float Indent(const Line& line, float blockWidth, TextAlign align) {
   return (align == TextAlign::End) != line.rightToLeft ? spare : 0;
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.size.x <= 0 || a.size.y <= 0) return b;
+  if (b.size.x <= 0 || b.size.y <= 0) return a;
+  const Vec2 low{std::min(a.origin.x, b.origin.x), std::min(a.origin.y, b.origin.y)};
+  const Vec2 high{std::max(a.End().x, b.End().x), std::max(a.End().y, b.End().y)};
+  return {low, high - low};
+}
+
 void Place(const Line& line, Vec2 pen, TextBlock& block) {
   for (const ShapedGlyph& glyph : InVisualOrder(line.glyphs)) {
-    block.glyphs.push_back({static_cast<int>(glyph.face), glyph.index, pen + glyph.offset * block.fontSize});
+    const Vec2 position = pen + glyph.offset * block.fontSize;
+    block.glyphs.push_back({static_cast<int>(glyph.face), glyph.index, position});
+    block.ink = Union(block.ink, {position + glyph.ink.origin * block.fontSize, glyph.ink.size * block.fontSize});
     pen.x += glyph.advance * block.fontSize;
   }
 }

@@ -14,6 +14,29 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 constexpr float kKnobSize = 24;
 constexpr float kKnobTrackHeight = 8;
 
+/// What a block takes from top to bottom: its lines, and the ink of tall marks above them or below them.
+struct Reach {
+  float above = 0;  ///< How far the ink rises above the top of the first line.
+  float height = 0;
+};
+
+Reach ReachOf(const TextBlock& block) {
+  if (block.ink.size.y <= 0) return {0, block.size.y};
+  const float top = std::min(0.0f, block.ink.origin.y);
+  return {-top, std::max(block.size.y, block.ink.End().y) - top};
+}
+
+/// Where a block goes in a box, in the same units: at the box's `side`, and from top to bottom with its reach centred,
+/// as far as its lines stay inside the box.
+Vec2 Place(const TextBlock& block, Rect box, float scale, float side) {
+  const Reach reach = ReachOf(block);
+  const float top = (box.size.y - reach.height * scale) / 2 + reach.above * scale;
+  // Lines taller than the box stay centred on it.
+  const float spare = box.size.y - block.size.y * scale;
+  const float y = std::clamp(top, std::min(0.0f, spare / 2), std::max(spare, spare / 2));
+  return box.origin + Vec2{(box.size.x - block.size.x * scale) * side, y};
+}
+
 /// The outermost widget around this one that draws a background, not counting the ground around a window: the window
 /// that holds it, or the widget itself.
 Widget& WindowOf(Widget& widget) {
@@ -54,7 +77,7 @@ std::shared_ptr<const TextBlock> Label::Set(float size, float width) {
 
 bool Label::Fits(const TextBlock& block) const {
   const Vec2 box = rect().Inset(style.padding).size;
-  return !block.brokeWord && block.size.x <= box.x + 2 * kTolerance && block.size.y <= box.y + kTolerance;
+  return !block.brokeWord && block.size.x <= box.x + 2 * kTolerance && ReachOf(block).height <= box.y + kTolerance;
 }
 
 std::shared_ptr<const TextBlock> Label::Fitted() {
@@ -74,9 +97,13 @@ float Label::Side() const {
 }
 
 Rect Label::TextArea() {
-  const Rect box = rect().Inset(style.padding);
-  const Vec2 size = Fitted()->size;
-  return {box.origin + (box.size - size) * Vec2{Side(), 0.5f}, size};
+  const auto block = Fitted();
+  return {Place(*block, rect().Inset(style.padding), 1, Side()), block->size};
+}
+
+Rect Label::InkArea() {
+  const Rect ink = Fitted()->ink;
+  return {TextArea().origin + ink.origin, ink.size};
 }
 
 Measure Label::MeasureContent(float width) {
@@ -84,16 +111,16 @@ Measure Label::MeasureContent(float width) {
   auto block = Set(fontSize, width);
   // Smaller letters are better than a word cut in two.
   while (block->brokeWord && block->fontSize > smallest) block = Set(std::max(block->fontSize - 1, smallest), width);
-  Vec2 minimum = Set(smallest, width)->size;
+  const auto least = Set(smallest, width);
+  Vec2 minimum{least->size.x, ReachOf(*least).height};
   if (wraps) minimum.x /= 2;
-  return {block->size, minimum};
+  return {{block->size.x, ReachOf(*block).height}, minimum};
 }
 
 void Label::DrawContent(Painter& painter, Rect pixels, float scale, Color tint) {
   if (text.empty()) return;
   const auto block = Fitted();
-  painter.DrawText(*block, pixels.origin + (pixels.size - block->size * scale) * Vec2{Side(), 0.5f}, scale,
-                   color * tint);
+  painter.DrawText(*block, Place(*block, pixels, scale, Side()), scale, color * tint);
 }
 
 void Image::DrawContent(Painter& painter, Rect pixels, float /*scale*/, Color tint) {

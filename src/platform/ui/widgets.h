@@ -160,6 +160,8 @@ class Label final : public Widget {
   bool Overflows();
   /// Where that text is drawn, in canvas units. The start is the left, or the right where the layout mirrors.
   Rect TextArea();
+  /// Where its letters have ink, in canvas units: tall marks may reach above the text area.
+  Rect InkArea();
 
   Measure MeasureContent(float width) override;
   void DrawContent(Painter& painter, Rect pixels, float scale, Color tint) override;

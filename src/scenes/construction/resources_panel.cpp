@@ -24,7 +24,7 @@ constexpr std::pair<Resource, std::string_view> kSources[] = {
 
 Node Sources() {
   // Tight, so that ten entries of two lines fit at 4:3 even in Urdu's tall letters.
-  Node entries = Grid(2).Gap(4);
+  Node entries = Grid(2).Gap(3);
   for (const auto& [resource, source] : kSources) {
     const Nodes lines{Heading(fmt::format("resource.{}", InfoOf(resource).slug)), Caption(source)};
     entries.Add(Well({CardFace(Picture(IconOf(resource)).Size(34), lines)}).Pad(kGap, 0));

@@ -41,7 +41,7 @@ Node NextLevel(int level, const ColonyState& colony) {
       Column({Heading("build.title").FontSize(14).OneLine(), FixedPrice(colony, kGeneratorLevels[level].price)})
           .AlignItems(Align::Center)
           .Justify(Align::Center)
-          .Pad(kGap, 0)
+          .Pad(kGap, 1.5f)  // Off the rim, which Urdu's tall letters would reach.
           .MinSize(140, kRowHeight);
   return Row({Column({LevelName(level), Recipe(level, Price)}).Pad(kGap, 0).Grow(), ButtonFace(offer, Tone::Primary)});
 }
