@@ -2,6 +2,7 @@
 
 #include "platform/ui/node.h"
 #include "playtest/screen_audit.h"
+#include "shell/i18n.h"
 #include "support/game_fixture.h"
 
 namespace dustwell {
@@ -57,6 +58,19 @@ TEST_F(PlaytestTest, TheAuditFindsLettersThatReachOutOfTheirBox) {
   EXPECT_THAT(AuditScreen(game.engine()),
               testing::ElementsAre(HasSubstr("1024x768, letters reach out of their box"),
                                    HasSubstr("1280x720, letters"), HasSubstr("2520x1080, letters")));
+}
+
+// What the fonts lack shows as a box; what the table has in the player's language must not show in English.
+TEST_F(PlaytestTest, TheAuditFindsAMissingLetterAndATextLeftInEnglish) {
+  game.Press("OpenLanguages");
+  game.Press("LimbaDE");
+  Column({Plain("Wasser \uE000"), Plain(I18n::Designed("common.cancel")), Plain(I18n::Text("common.cancel"))})
+      .Anchor(kTopLeft)
+      .BuildIn(game.scene().Create("faulty").Add<Canvas>(9));
+  EXPECT_THAT(AuditScreen(game.engine()),
+              testing::IsSupersetOf({HasSubstr("1024x768, a letter has no glyph (82x20): \"Wasser"),
+                                     HasSubstr("1024x768, a text is left in English (82x20): \"Cancel\"")}));
+  EXPECT_THAT(AuditScreen(game.engine()), testing::Not(testing::Contains(HasSubstr("Abbrechen"))));
 }
 
 TEST_F(PlaytestTest, TheAuditFindsAWayOutThatATapBringsUpUnderItself) {

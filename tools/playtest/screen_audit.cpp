@@ -4,10 +4,13 @@
 
 #include <algorithm>
 
+#include "platform/storage/assets.h"
+#include "platform/storage/data_folder.h"
 #include "platform/text/characters.h"
 #include "platform/text/figures.h"
 #include "platform/ui/canvases.h"
 #include "scenes/common/theme.h"
+#include "shell/i18n.h"
 
 namespace dustwell {
 namespace {
@@ -35,10 +38,35 @@ bool SticksOut(const Widget& widget) {
   return !room.Contains(widget.rect().origin) || !room.Contains(widget.rect().End());
 }
 
+/// The keys of each English text that every language has its own text for.
+const StringMap<std::vector<std::string>>& EnglishTexts() {
+  static const StringMap<std::vector<std::string>> texts = [] {
+    StringMap<std::vector<std::string>> keys;
+    for (auto& [key, text] : ParseTextTable(ReadFile(FindAssets() / "I18n" / "en.txt").value_or(""))) {
+      keys[text].push_back(key);
+    }
+    return keys;
+  }();
+  return texts;
+}
+
+/// The label shows a text of the table in English, where the player's language has another.
+bool IsLeftInEnglish(const Label& label) {
+  if (I18n::ActiveCode() == "en") return false;
+  const auto found = EnglishTexts().find(label.text);
+  if (found == EnglishTexts().end()) return false;
+  return std::ranges::any_of(found->second, [&](const std::string& key) {
+    const auto translated = I18n::Fields().find(key);
+    return translated != I18n::Fields().end() && translated->second != label.text;
+  });
+}
+
 /// What is wrong with the way a label writes its text in the player's language.
 const char* WritingFaultOf(Label& label, const Typesetter& typesetter) {
   if (label.text.empty()) return nullptr;
   if (label.Overflows()) return "text does not fit";
+  if (std::ranges::count(label.Fitted()->glyphs, 0u, &TextBlock::Glyph::index) > 0) return "a letter has no glyph";
+  if (IsLeftInEnglish(label)) return "a text is left in English";
   if (!label.figures) {
     if (typesetter.RightToLeft() && HasBareFigure(label.text)) return "a figure is not isolated";
     NumberStyle plain = typesetter.Numbers();
