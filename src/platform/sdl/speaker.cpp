@@ -9,8 +9,9 @@ namespace {
 
 /// The format of every clip. Mixing is done in it, and SDL converts the result for the device.
 constexpr SDL_AudioSpec kFormat{.freq = kMixRate, .format = AUDIO_S16SYS, .channels = 1, .samples = 512};
-/// How long a pause waits for the mix to fade out.
-constexpr Uint32 kLongestFadeMs = 4 * 1000 * kFadeSamples / kMixRate;
+/// How long a pause waits at most for the mix to fade out. The device asks for the fade with its next buffer, 23 ms
+/// away at most; a device that asks for none in this time is not waited for.
+constexpr Uint32 kLongestFadeMs = 250;
 
 }  // namespace
 
@@ -28,7 +29,10 @@ void Speaker::Open() {
 }
 
 Speaker::~Speaker() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (device_ == 0) return;
+  // What plays fades out first, as the game quits, rather than stopping dead.
+  SetPaused(true);
+  SDL_CloseAudioDevice(device_);
 }
 
 void Speaker::Follow(std::span<AudioSource* const> sources) {
