@@ -42,8 +42,11 @@ TEST(DoubleTapSweepTest, FindsWhatASecondTapDoesWithoutTheGuard) {
   std::vector<Probe> probes = Survey(languages);
   std::erase_if(probes, [](const Probe& probe) { return !probe.target.what.ends_with("MENIU.LimbaDE"); });
   ASSERT_EQ(probes.size(), 1);
-  EXPECT_THAT(TryDoubleTaps(languages, probes[0], {.guard = false}),
+  const std::vector<std::string> faults = TryDoubleTaps(languages, probes[0], {.guard = false});
+  EXPECT_THAT(faults,
               testing::Contains("a double tap: button \"SuneteMeniu.SoundClick2 CloseLanguages\" after two only"));
+  // The second tap is heard: it clicks in the menu that the first one built anew.
+  EXPECT_THAT(faults, testing::Contains("a double tap: sound \"click1 played 1 times\" after two only"));
   EXPECT_THAT(TryDoubleTaps(languages, probes[0]), testing::IsEmpty());
 }
 

@@ -167,16 +167,13 @@ std::vector<Probe> Survey(const Route& route) {
 std::vector<std::string> TryDoubleTaps(const Route& route, const Probe& probe, Safeguards safeguards) {
   const Tried once = Try(route, probe, Taps::One, safeguards);
   std::vector<std::string> faults;
-  for (const std::string& difference :
-       Differences(once.outcome, Try(route, probe, Taps::TwoInOneStep, safeguards).outcome)) {
-    faults.push_back("two taps in one step: " + difference);
-  }
-  if (!once.again) {
-    for (const std::string& difference :
-         Differences(once.outcome, Try(route, probe, Taps::TwoApart, safeguards).outcome)) {
-      faults.push_back("a double tap: " + difference);
+  const auto add = [&](std::string_view taps, const Outcome& twice) {
+    for (const auto& differences : {Differences(once.outcome, twice), SoundDifferences(once.outcome, twice)}) {
+      for (const std::string& difference : differences) faults.push_back(fmt::format("{}: {}", taps, difference));
     }
-  }
+  };
+  add("two taps in one step", Try(route, probe, Taps::TwoInOneStep, safeguards).outcome);
+  if (!once.again) add("a double tap", Try(route, probe, Taps::TwoApart, safeguards).outcome);
   return faults;
 }
 

@@ -7,6 +7,7 @@
 #include "core/colony_fields.h"
 #include "core/game_manager.h"
 #include "core/save_system.h"
+#include "platform/scene/audio_source.h"
 
 namespace dustwell {
 namespace {
@@ -49,6 +50,9 @@ Outcome Observe(Driver& game) {
   }
   if (GameManager::instance) outcome.colony = game.colony();
   for (const Button* button : game.ReachableButtons()) outcome.buttons.push_back(NamesOf(*button));
+  for (const AudioSource* source : game.scene().audioSources()) {
+    outcome.sounds.push_back(fmt::format("{} played {} times", source->clip(), source->playCount()));
+  }
   return outcome;
 }
 
@@ -73,6 +77,12 @@ std::vector<std::string> Differences(Outcome once, Outcome twice) {
   }
   AddOnlyInOne(std::move(once.texts), std::move(twice.texts), "text", found);
   AddOnlyInOne(std::move(once.buttons), std::move(twice.buttons), "button", found);
+  return found;
+}
+
+std::vector<std::string> SoundDifferences(Outcome once, Outcome twice) {
+  std::vector<std::string> found;
+  AddOnlyInOne(std::move(once.sounds), std::move(twice.sounds), "sound", found);
   return found;
 }
 
