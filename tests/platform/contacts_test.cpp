@@ -25,6 +25,25 @@ class Listener final : public Component {
   std::vector<std::string>& events_;
 };
 
+/// Answers only a stay, and its heir through it.
+class StayNoter : public Component {
+ public:
+  explicit StayNoter(std::vector<std::string>& events) : events_(events) {}
+  void OnTriggerStay(Collider& other) override {
+    events_.push_back(object().name() + " stays in " + other.object().name());
+  }
+
+ private:
+  std::vector<std::string>& events_;
+};
+
+class QuietHeir final : public StayNoter {
+ public:
+  using StayNoter::StayNoter;
+};
+
+class Idle final : public Component {};
+
 class ContactsTest : public EngineTest {
  protected:
   ContactsTest() { scene().contacts.Connect(0, 1); }
@@ -52,6 +71,17 @@ TEST_F(ContactsTest, ATriggerIsEnteredOnceStayedInAndLeftOnce) {
   area.object().Destroy();
   EXPECT_THAT(Step(), ElementsAre("a stays in b", "a leaves b"));
   EXPECT_THAT(Step(), IsEmpty());
+}
+
+TEST_F(ContactsTest, AStayReachesAComponentThatAnswersItThoughItJoinsLateOrAnswersThroughItsBase) {
+  Object& walker = Body("a", {0, 0}, {.layer = 0, .radius = 0.1f}, false).object();
+  Object& area = Body("b", {0, 0}, {.layer = 1, .radius = 1, .trigger = true}, false).object();
+  EXPECT_THAT(Step(), IsEmpty());
+  walker.Add<QuietHeir>(events);
+  walker.Add<Idle>();
+  EXPECT_THAT(Step(), ElementsAre("a stays in b"));
+  area.Add<StayNoter>(events);
+  EXPECT_THAT(Step(), ElementsAre("a stays in b", "b stays in a"));
 }
 
 TEST_F(ContactsTest, BothSidesHearOfACollisionUntilTheyIgnoreEachOther) {

@@ -118,6 +118,14 @@ void Contacts::Tell(const Pair& pair, void (Component::*step)(Collider&)) {
   pair.second->object().Tell(step, *pair.first);
 }
 
+void Contacts::TellStay(const Pair& pair) {
+  const auto tell = [](Collider& told, Collider& other) {
+    if (told.object().answersStay()) told.object().Tell(&Component::OnTriggerStay, other);
+  };
+  tell(*pair.first, *pair.second);
+  tell(*pair.second, *pair.first);
+}
+
 void Contacts::Step() {
   for (Layer& layer : layers_) layer.placed = false;
   found_.clear();
@@ -178,7 +186,7 @@ void Contacts::Report() {
   for (const Pair& pair : found_) {
     if (!pair.first->live() || !pair.second->live()) continue;  // An earlier contact of this step took it out.
     if (!pair.entered) Tell(pair, pair.trigger() ? &Component::OnTriggerEnter : &Component::OnCollisionEnter);
-    if (pair.trigger()) Tell(pair, &Component::OnTriggerStay);
+    if (pair.trigger()) TellStay(pair);
   }
 }
 

@@ -85,6 +85,8 @@ class Contacts {
   static bool Overlap(const Shape& a, const Shape& b);
   static std::uint64_t KeyOf(const Collider& a, const Collider& b);
   static void Tell(const Pair& pair, void (Component::*step)(Collider&));
+  /// Tells the sides that have something to do of a step more in the trigger.
+  static void TellStay(const Pair& pair);
 
   void Step();
   const std::vector<Shape>& Place(ContactLayer index);

@@ -57,6 +57,7 @@ void Object::DestroyAfter(float gameSeconds) { scene_.delayedRemovals_.push_back
 
 void Object::Attach(std::unique_ptr<Component> component, StepSet steps) {
   component->object_ = this;
+  answersStay_ = answersStay_ || steps.triggerStay;
   scene_.Register(*component, steps);
   components_.emplace_back(std::move(component))->RefreshLive();
 }

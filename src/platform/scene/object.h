@@ -80,12 +80,14 @@ struct StepSet {
   bool update = false;
   bool lateUpdate = false;
   bool render = false;
+  bool triggerStay = false;
 
   template <typename T>
   static constexpr StepSet Of() {
     return {.update = !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>,
             .lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>,
-            .render = !std::is_same_v<decltype(&T::Render), decltype(&Component::Render)>};
+            .render = !std::is_same_v<decltype(&T::Render), decltype(&Component::Render)>,
+            .triggerStay = !std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Component::OnTriggerStay)>};
   }
 };
 
@@ -152,6 +154,10 @@ class Object final : public Tracked {
     }
   }
 
+  /// Whether one of its components has something to do while it touches a trigger. Every touching pair hears of it
+  /// in every step, and most have nothing to do, so the others are not told.
+  bool answersStay() const { return answersStay_; }
+
   /// Removes the object and its children at the end of the frame. Searches stop finding them at once.
   void Destroy();
   void DestroyAfter(float gameSeconds);
@@ -172,6 +178,7 @@ class Object final : public Tracked {
   bool active_ = true;
   bool shown_ = false;
   bool doomed_ = false;
+  bool answersStay_ = false;
   bool listed_ = false;   ///< In the scene's search indexes.
   bool removed_ = false;  ///< Its components have had `OnRemove`.
   std::vector<std::unique_ptr<Component>> components_;
