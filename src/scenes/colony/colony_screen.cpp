@@ -1,5 +1,7 @@
 #include "scenes/colony/colony_screen.h"
 
+#include <cmath>
+
 #include "platform/base/numbers.h"
 #include "scenes/common/theme.h"
 
@@ -13,9 +15,18 @@ void Warn(Label* label, bool shortage) { label->color = shortage ? palette::kSho
 }  // namespace
 
 void ColonyScreen::ShowStocks(const ColonyState& state) {
-  colonists->text = FormatGeneral(state.nrOameni) + "/" + FormatGeneral(state.nrOameniCuCasa);
-  for (const ResourceInfo& info : kResources)
-    stocks[static_cast<std::size_t>(info.resource)]->text = FormatF0(state.*info.stock);
+  const std::array<float, 2> colonistsNow{state.nrOameni, state.nrOameniCuCasa};
+  if (colonistsNow != shownColonists_) {
+    shownColonists_ = colonistsNow;
+    colonists->text = FormatGeneral(state.nrOameni) + "/" + FormatGeneral(state.nrOameniCuCasa);
+  }
+  for (const ResourceInfo& info : kResources) {
+    const auto index = static_cast<std::size_t>(info.resource);
+    const float shown = std::round(state.*info.stock);
+    if (shown == shownStocks_[index]) continue;
+    shownStocks_[index] = shown;
+    stocks[index]->text = FormatF0(shown);
+  }
   happiness->value = state.Rfericire;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "core/colony_display.h"
@@ -48,6 +49,18 @@ class ColonyScreen final : public Component, public ColonyDisplay {
   void ShowShimmer(float magnitude) override { shimmer->magnitude = magnitude; }
   void ShowFullVolume() override;
   void CloseMenus() override;
+
+ private:
+  static constexpr float kNothingShown = std::numeric_limits<float>::quiet_NaN();
+
+  /// What the stocks bar shows, so that a figure is written out again only when it changes: the rules show the
+  /// stocks in every step, and most steps change none of them by a whole unit.
+  std::array<float, kResources.size()> shownStocks_ = [] {
+    std::array<float, kResources.size()> none{};
+    none.fill(kNothingShown);
+    return none;
+  }();
+  std::array<float, 2> shownColonists_{kNothingShown, kNothingShown};  ///< And their homes.
 };
 
 }  // namespace dustwell
