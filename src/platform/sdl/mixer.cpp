@@ -24,6 +24,9 @@ std::int16_t Saturate(float sum) {
   return static_cast<std::int16_t>(std::lround(std::copysign(bent, sum) * kFullScale));
 }
 
+/// The very clip, not one that sounds the same: clips are told apart by where their samples lie.
+bool SameClip(Mixer::Samples a, Mixer::Samples b) { return !a.empty() && a.data() == b.data() && a.size() == b.size(); }
+
 }  // namespace
 
 float GainOf(float volume) { return std::sqrt(std::clamp(volume, 0.0f, 1.0f)); }
@@ -64,8 +67,7 @@ void Mixer::Take(const Order& order) {
 
 Mixer::Voice& Mixer::VoiceFor(const Order& order) {
   const auto departed = std::ranges::find_if(voices_, [&](const Voice& voice) {
-    return voice.departed && voice.loop && order.loop && voice.clip.data() == order.clip.data() &&
-           voice.clip.size() == order.clip.size();
+    return voice.departed && voice.loop && order.loop && SameClip(voice.clip, order.clip);
   });
   if (departed != voices_.end()) {
     departed->source = order.source;
@@ -73,9 +75,7 @@ Mixer::Voice& Mixer::VoiceFor(const Order& order) {
     departed->departed = false;
     return *departed;
   }
-  const bool echo = std::ranges::any_of(started_, [&](Samples clip) {
-    return !clip.empty() && clip.data() == order.clip.data() && clip.size() == order.clip.size();
-  });
+  const bool echo = std::ranges::any_of(started_, [&](Samples clip) { return SameClip(clip, order.clip); });
   // Clips start on silence, so a new one needs no fade in.
   voices_.push_back({.source = order.source,
                      .playCount = order.playCount,
