@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "playtest/full_colony.h"
@@ -35,6 +36,57 @@ TEST(SoftLight, AFullColonyAtNightLooksTheSameGatheredAsDrawnOneByOne) {
   const double mean = static_cast<double>(total) / static_cast<double>(direct.rgb.size());
   EXPECT_LT(mean, 2);
   EXPECT_LT(far, static_cast<int>(direct.rgb.size() / 100)) << "of " << direct.rgb.size();
+}
+
+double Brightness(const Offscreen::Picture& picture) {
+  long total = 0;
+  for (const std::uint8_t byte : picture.rgb) total += byte;
+  return picture.rgb.empty() ? 0 : static_cast<double>(total) / static_cast<double>(picture.rgb.size());
+}
+
+double MeanDifference(const Offscreen::Picture& a, const Offscreen::Picture& b) {
+  if (a.rgb.size() != b.rgb.size() || a.rgb.empty()) return 255;
+  long total = 0;
+  for (std::size_t i = 0; i < a.rgb.size(); ++i) total += std::abs(a.rgb[i] - b.rgb[i]);
+  return static_cast<double>(total) / static_cast<double>(a.rgb.size());
+}
+
+/// Where the driver draws on the CPU, a frame in play shows the soft light that the frame before gathered while the
+/// view stays, so that the world is drawn while the rest of the frame is sent; once the view moves it shows its own,
+/// as a picture always does.
+TEST(SoftLight, AFrameInPlayShowsTheLightOfTheFrameBeforeWhileTheViewStays) {
+  const TempFolder folder;
+  Driver game({.dataFolder = folder.path()});
+  StartFullColony(game);
+  PlayIntoTheLitNight(game);
+  Offscreen& screen = game.offscreen();
+  const Offscreen::Picture night = screen.Capture(game.engine(), true);
+  if (!screen.GatheredLight() || !screen.LightCanComeLate()) {
+    GTEST_SKIP() << "Here each frame's light lights that frame";
+  }
+  const auto veil = std::ranges::find_if(game.scene().sprites(),
+                                         [](const SpriteRenderer* sprite) { return sprite->blend == Blend::Shade; });
+  ASSERT_NE(veil, game.scene().sprites().end());
+  const Color darkness = (*veil)->color;
+  (*veil)->color = darkness.WithAlpha(darkness.a / 4);
+
+  const Offscreen::Picture late = screen.Capture(game.engine(), true);
+  const Offscreen::Picture lifted = screen.Capture(game.engine(), true);
+  const Offscreen::Picture picture = screen.Capture(game.engine());
+  EXPECT_LT(MeanDifference(late, night), 0.5) << "the first frame after the change shows the night before it";
+  EXPECT_GT(Brightness(lifted), Brightness(night) + 10) << "the next shows the change";
+  EXPECT_LT(MeanDifference(lifted, picture), 0.5);
+
+  // The view moves with the night back: the frame shows it at once.
+  (*veil)->color = darkness;
+  game.scene().camera.position.x += 1;
+  const Offscreen::Picture moved = screen.Capture(game.engine(), true);
+  EXPECT_LT(Brightness(moved), Brightness(lifted) - 10);
+  EXPECT_LT(MeanDifference(moved, screen.Capture(game.engine())), 0.5);
+
+  // A picture shows its own light even while the view stays.
+  (*veil)->color = darkness.WithAlpha(darkness.a / 4);
+  EXPECT_GT(Brightness(screen.Capture(game.engine())), Brightness(moved) + 10);
 }
 
 }  // namespace

@@ -15,19 +15,28 @@ SDL_BlendMode Doubling() {
 
 }  // namespace
 
-LightMap::LightMap(SDL_Renderer* renderer) : renderer_(renderer), target_(renderer) {}
+LightMap::LightMap(SDL_Renderer* renderer)
+    : renderer_(renderer), waits_(EarlyStart(renderer).onCpu()), maps_{Map(renderer), Map(renderer)} {}
+
+void LightMap::BeginFrame(std::uint64_t view, bool late) {
+  late_ = late && waits_ && heldFirstRun_ && view == view_;
+  heldFirstRun_ = false;
+  view_ = view;
+  runs_ = 0;
+}
 
 bool LightMap::Gather(Vec2 screen) {
   if (gathering_) return true;
   if (!usable_) return false;
   const Vec2 size{std::ceil(screen.x / kReduction), std::ceil(screen.y / kReduction)};
+  Map& map = maps_[drawing_];
   // The software renderer has neither textures to draw into nor modes of our own making.
-  if (!target_.Begin(size)) {
+  if (!map.target.Begin(size)) {
     usable_ = false;
     return false;
   }
-  if (SDL_SetTextureBlendMode(target_.texture(), Doubling()) != 0) {
-    target_.End();
+  if (SDL_SetTextureBlendMode(map.target.texture(), Doubling()) != 0) {
+    map.target.End();
     usable_ = false;
     return false;
   }
@@ -35,7 +44,7 @@ bool LightMap::Gather(Vec2 screen) {
   SDL_RenderClear(renderer_);
   gathering_ = true;
   gathered_ = true;
-  covered_ = {};
+  map.covered = {};
   return true;
 }
 
@@ -47,10 +56,11 @@ SDL_FRect LightMap::Place(const SDL_FRect& target, Rect area) {
   const int right = static_cast<int>(std::ceil(area.End().x * kScale)) + 1;
   const int bottom = static_cast<int>(std::ceil(area.End().y * kScale)) + 1;
   const SDL_Rect placed{left, top, right - left, bottom - top};
-  if (SDL_RectEmpty(&covered_)) {
-    covered_ = placed;
+  SDL_Rect& covered = maps_[drawing_].covered;
+  if (SDL_RectEmpty(&covered)) {
+    covered = placed;
   } else {
-    SDL_UnionRect(&covered_, &placed, &covered_);
+    SDL_UnionRect(&covered, &placed, &covered);
   }
   return {target.x * kScale, target.y * kScale, target.w * kScale, target.h * kScale};
 }
@@ -58,16 +68,24 @@ SDL_FRect LightMap::Place(const SDL_FRect& target, Rect area) {
 void LightMap::Apply() {
   if (!gathering_) return;
   gathering_ = false;
-  target_.End();
+  maps_[drawing_].target.End();
+
+  // The first run is kept for the next frame, in the map that the next frame's runs leave alone.
+  const bool first = runs_++ == 0;
+  const Map& shown = first && late_ ? maps_[1 - drawing_] : maps_[drawing_];
+  if (first) {
+    heldFirstRun_ = true;
+    drawing_ = 1 - drawing_;
+  }
 
   int width = 0;
   int height = 0;
-  SDL_QueryTexture(target_.texture(), nullptr, nullptr, &width, &height);
+  SDL_QueryTexture(shown.target.texture(), nullptr, nullptr, &width, &height);
   const SDL_Rect whole{0, 0, width, height};
   SDL_Rect source;
-  if (!SDL_IntersectRect(&covered_, &whole, &source)) return;
-  const SDL_Rect shown{source.x * kReduction, source.y * kReduction, source.w * kReduction, source.h * kReduction};
-  SDL_RenderCopy(renderer_, target_.texture(), &source, &shown);
+  if (!SDL_IntersectRect(&shown.covered, &whole, &source)) return;
+  const SDL_Rect onScreen{source.x * kReduction, source.y * kReduction, source.w * kReduction, source.h * kReduction};
+  SDL_RenderCopy(renderer_, shown.target.texture(), &source, &onScreen);
 }
 
 }  // namespace dustwell

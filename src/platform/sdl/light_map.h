@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "platform/sdl/rendering.h"
 
 namespace dustwell {
@@ -12,29 +15,52 @@ namespace dustwell {
 ///
 /// The texture holds half of each factor, so that a light may double what it falls on. Where lights overlap, the
 /// product is limited to twice what lies beneath (drawn one by one, each may double it again, up to white).
+///
+/// A driver that draws on the CPU, asked to read a texture that it has been sent drawing for in the same frame, waits
+/// until it has drawn all that was sent before, the world included, and only then takes the rest of the frame. So
+/// where that is so and the view stays as it was, the first run of a frame is gathered for the next one, and the run
+/// gathered in the frame before lights this one: a torch's flicker and a walker's glow show a frame late, and
+/// the world is drawn while the rest of the frame is sent. Whatever else lights its own frame.
 class LightMap {
  public:
   static constexpr int kReduction = 4;
 
   explicit LightMap(SDL_Renderer* renderer);
 
+  /// Before the world of each frame. `view` sums up where the world lies on screen; `late` allows the light of the
+  /// frame before in this one, where the driver would wait otherwise.
+  void BeginFrame(std::uint64_t view, bool late);
   /// Sends drawing into the map, which must then be `Apply`d before anything else is drawn. Starts a run unless one
   /// is going. False where the renderer can't do it; draw the picture as it comes then.
   bool Gather(Vec2 screen);
+  /// Whether the driver would wait for a map drawn in the same frame, so that the first run may light the next.
+  bool waits() const { return waits_; }
   /// Whether a run has been gathered since the renderer began.
   bool gathered() const { return gathered_; }
   /// Where a picture drawn in screen pixels goes in the map. `area` is where it falls, which the map then covers.
   SDL_FRect Place(const SDL_FRect& target, Rect area);
-  /// Ends the run, if one is going: multiplies the frame beneath by what was gathered.
+  /// Ends the run, if one is going: multiplies the frame beneath by what was gathered (or, for a frame's first run
+  /// where allowed, by what the last frame's first run gathered).
   void Apply();
 
  private:
+  struct Map {
+    explicit Map(SDL_Renderer* renderer) : target(renderer) {}
+    RenderTarget target;
+    SDL_Rect covered{};  ///< In the map's pixels.
+  };
+
   SDL_Renderer* renderer_;
-  RenderTarget target_;
+  bool waits_;  ///< Whether the driver waits for all it was sent before it can read a map drawn in the same frame.
+  std::array<Map, 2> maps_;
+  int drawing_ = 0;  ///< Into which map the run goes; the other holds the last frame's first run.
   bool usable_ = true;
   bool gathering_ = false;
   bool gathered_ = false;
-  SDL_Rect covered_{};  ///< In the map's pixels.
+  int runs_ = 0;  ///< In this frame.
+  std::uint64_t view_ = 0;
+  bool heldFirstRun_ = false;  ///< Whether the other map holds the first run of the frame before, with `view_`.
+  bool late_ = false;          ///< Whether this frame's first run shows the last frame's.
 };
 
 }  // namespace dustwell

@@ -57,11 +57,13 @@ void Offscreen::Draw(Engine& engine) {
   state.frame.End();
 }
 
-Offscreen::Picture Offscreen::Capture(Engine& engine) {
+Offscreen::Picture Offscreen::Capture(Engine& engine, bool asPlayed) {
   State& state = Started();
   Picture picture;
   if (!state.frame.Begin(engine.viewport())) return picture;
+  state.painter.lateLight = asPlayed;
   engine.Draw(state.painter);
+  state.painter.lateLight = true;
   const Vec2 size = OutputSize(state.renderer.get());
   picture.width = RoundToPixel(size.x);
   picture.height = RoundToPixel(size.y);
@@ -77,6 +79,8 @@ Offscreen::Picture Offscreen::Capture(Engine& engine) {
 void Offscreen::GatherLight(bool on) { Started().painter.gatherLight = on; }
 
 bool Offscreen::GatheredLight() { return Started().painter.GatheredLight(); }
+
+bool Offscreen::LightCanComeLate() { return Started().painter.LightCanComeLate(); }
 
 void Offscreen::KeepStill(bool on) { Started().painter.keepStill = on; }
 

@@ -25,12 +25,15 @@ class Offscreen final : public Host {
     int height = 0;
     std::vector<std::uint8_t> rgb;  ///< Row by row from the top.
   };
-  /// Draws one frame, and reads it back.
-  Picture Capture(Engine& engine);
+  /// Draws one frame, and reads it back: as a picture, or `asPlayed`, as a frame in play shows it (its soft light may
+  /// come a frame late).
+  Picture Capture(Engine& engine, bool asPlayed = false);
   /// Off, the world's soft light is drawn at full resolution, picture by picture, to compare with.
   void GatherLight(bool on);
   /// Whether the soft light of the last frame was gathered (the renderer may not be able to).
   bool GatheredLight();
+  /// Whether the renderer draws on the CPU, where a frame in play may show the soft light of the frame before.
+  bool LightCanComeLate();
   /// Off, the ground is drawn picture by picture in every frame rather than kept while it stays still, to compare.
   void KeepStill(bool on);
   /// Off before the first frame, every picture, text and box corner gets a texture of its own and is drawn whole,

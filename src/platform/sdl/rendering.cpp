@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -47,6 +48,29 @@ Vec2 OutputSize(SDL_Renderer* renderer) {
 bool IsAccelerated(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
+EarlyStart::EarlyStart(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return;
+  // Only these have a GL context to ask.
+  const std::string_view name = info.name;
+  if (name != "opengles2" && name != "opengl") return;
+  constexpr unsigned kGlRenderer = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* driver = getString ? getString(kGlRenderer) : nullptr;
+  if (!driver) return;
+  const std::string_view driverName = reinterpret_cast<const char*>(driver);
+  if (driverName.starts_with("llvmpipe") || driverName.starts_with("softpipe")) {
+    flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  }
+}
+
+void EarlyStart::Now() const {
+  if (!flush_) return;
+  SDL_RenderFlush(renderer_);
+  flush_();
 }
 
 Owned<SDL_Surface> CreateMask(int width, std::span<const std::uint8_t> coverage) {

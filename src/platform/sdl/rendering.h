@@ -22,6 +22,23 @@ Vec2 OutputSize(SDL_Renderer* renderer);
 /// False for SDL's own software renderer, which draws triangles without smoothing.
 bool IsAccelerated(SDL_Renderer* renderer);
 
+/// Where the renderer's driver draws on the CPU, as Mesa's software rasterisers do, it draws what it is sent on
+/// threads of its own, once it is told to start or must show or read something. `Now` tells it to start on all that
+/// has been sent, so that its threads draw the first of a frame while the rest is sent. Elsewhere it does nothing:
+/// a GPU that draws the screen in tiles would store the frame so far and load it again.
+class EarlyStart {
+ public:
+  explicit EarlyStart(SDL_Renderer* renderer);
+
+  /// Whether the driver draws on the CPU.
+  bool onCpu() const { return flush_ != nullptr; }
+  void Now() const;
+
+ private:
+  SDL_Renderer* renderer_;
+  void (*flush_)() = nullptr;
+};
+
 /// A white picture whose alpha is `coverage`, row by row, for drawing at its own size in any tint.
 Owned<SDL_Surface> CreateMask(int width, std::span<const std::uint8_t> coverage);
 void Tint(SDL_Texture* texture, Color color);

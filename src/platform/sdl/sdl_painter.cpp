@@ -67,6 +67,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& asse
       still_(renderer),
       smoothTriangles_(IsAccelerated(renderer)),
       light_(renderer),
+      early_(renderer),
       shimmer_(renderer) {}
 
 bool SdlPainter::SaveScreenshot(Engine& engine, const std::filesystem::path& file) {
@@ -74,8 +75,10 @@ bool SdlPainter::SaveScreenshot(Engine& engine, const std::filesystem::path& fil
   bool saved = false;
   if (target.Begin(engine.viewport())) {
     const bool wasPatient = std::exchange(art_.patient, true);
+    const bool wasLate = std::exchange(lateLight, false);
     engine.Draw(*this);
     art_.patient = wasPatient;
+    lateLight = wasLate;
     saved = target.SavePng(file);
     target.End();
   }
@@ -104,6 +107,9 @@ bool SdlPainter::BeginStill(std::uint64_t key, Vec2 shift) {
   const auto size = static_cast<std::uint64_t>(RoundToPixel(screen_.size.x)) << 32 |
                     static_cast<std::uint32_t>(RoundToPixel(screen_.size.y));
   key ^= size * 0x9e3779b97f4a7c15;
+  // The camera can't move or zoom without changing the ground's key or its shift.
+  const auto pixels = [](float length) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(length)); };
+  light_.BeginFrame(key ^ (pixels(shift.x) * 0xff51afd7ed558ccd) ^ (pixels(shift.y) * 0xc4ceb9fe1a85ec53), lateLight);
   const auto farthest = [](Vec2 move) { return std::max(std::abs(move.x), std::abs(move.y)); };
   const float step = farthest(shift - std::exchange(still_.lastShift, shift));
   const float margin = StillMargin();
@@ -130,14 +136,17 @@ bool SdlPainter::BeginStill(std::uint64_t key, Vec2 shift) {
 }
 
 void SdlPainter::EndStill() {
-  if (!std::exchange(still_.drawing, false)) return;
-  still_.picture.End();
-  offset_ = {};
-  view_ = screen_;
-  DrawKept({});
-  still_.kept = still_.whole;
-  // A picture still on its way is drawn straight on for a frame before it is tried again.
-  if (!still_.whole) still_.lastKey = 0;
+  if (std::exchange(still_.drawing, false)) {
+    still_.picture.End();
+    offset_ = {};
+    view_ = screen_;
+    DrawKept({});
+    still_.kept = still_.whole;
+    // A picture still on its way is drawn straight on for a frame before it is tried again.
+    if (!still_.whole) still_.lastKey = 0;
+  }
+  // The ground lies under the rest: a driver that draws on the CPU draws it while the rest is sent.
+  early_.Now();
 }
 
 float SdlPainter::StillMargin() const { return smoothTriangles_ ? kStillMargin : 0; }

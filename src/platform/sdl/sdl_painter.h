@@ -21,8 +21,12 @@ class SdlPainter final : public Painter {
   bool gatherLight = true;
   /// Off, the world's still pictures are drawn picture by picture in every frame (to compare).
   bool keepStill = true;
+  /// Off, each frame's soft light lights that frame, as in a screenshot; on, where the driver would wait for it, the
+  /// light of the frame before may (see `LightMap`).
+  bool lateLight = true;
   /// Whether the soft light of the last frame was gathered.
   bool GatheredLight() const { return light_.gathered(); }
+  bool LightCanComeLate() const { return light_.waits(); }
   /// Draws the scene aside, with all its art at full sharpness, into a PNG file.
   bool SaveScreenshot(Engine& engine, const std::filesystem::path& file);
 
@@ -81,6 +85,7 @@ class SdlPainter final : public Painter {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   LightMap light_;
+  EarlyStart early_;
   Shimmer shimmer_;
   Typesetter typesetter_;
   TextureCache<std::pair<std::uint64_t, float>, DrawnText> texts_;  ///< By block and scale.
