@@ -107,7 +107,7 @@ bool SdlPainter::BeginStill(std::uint64_t key, Vec2 shift) {
   const auto size = static_cast<std::uint64_t>(RoundToPixel(screen_.size.x)) << 32 |
                     static_cast<std::uint32_t>(RoundToPixel(screen_.size.y));
   key ^= size * 0x9e3779b97f4a7c15;
-  // The camera can't move or zoom without changing the ground's key or its shift.
+  // Where the ground holds pictures, the camera can't move or zoom without changing its key or its shift.
   const auto pixels = [](float length) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(length)); };
   light_.BeginFrame(key ^ (pixels(shift.x) * 0xff51afd7ed558ccd) ^ (pixels(shift.y) * 0xc4ceb9fe1a85ec53), lateLight);
   const auto farthest = [](Vec2 move) { return std::max(std::abs(move.x), std::abs(move.y)); };
