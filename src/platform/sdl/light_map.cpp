@@ -15,8 +15,8 @@ SDL_BlendMode Doubling() {
 
 }  // namespace
 
-LightMap::LightMap(SDL_Renderer* renderer)
-    : renderer_(renderer), waits_(EarlyStart(renderer).onCpu()), maps_{Map(renderer), Map(renderer)} {}
+LightMap::LightMap(SDL_Renderer* renderer, bool onCpu)
+    : renderer_(renderer), waits_(onCpu), maps_{Map(renderer), Map(renderer)} {}
 
 void LightMap::BeginFrame(std::uint64_t view, bool late) {
   late_ = late && waits_ && heldFirstRun_ && view == view_;

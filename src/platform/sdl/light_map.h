@@ -25,7 +25,8 @@ class LightMap {
  public:
   static constexpr int kReduction = 4;
 
-  explicit LightMap(SDL_Renderer* renderer);
+  /// `onCpu`: whether the renderer's driver draws on the CPU (see `EarlyStart`).
+  LightMap(SDL_Renderer* renderer, bool onCpu);
 
   /// Before the world of each frame. `view` sums up where the world lies on screen; `late` allows the light of the
   /// frame before in this one, where the driver would wait otherwise.

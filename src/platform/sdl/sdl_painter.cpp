@@ -66,8 +66,8 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const std::filesystem::path& asse
       boxes_(renderer, art_.atlas()),
       still_(renderer),
       smoothTriangles_(IsAccelerated(renderer)),
-      light_(renderer),
       early_(renderer),
+      light_(renderer, early_.onCpu()),
       shimmer_(renderer) {}
 
 bool SdlPainter::SaveScreenshot(Engine& engine, const std::filesystem::path& file) {

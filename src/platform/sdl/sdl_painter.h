@@ -84,8 +84,8 @@ class SdlPainter final : public Painter {
   bool smoothTriangles_;  ///< Whether the parts of a picture can be drawn as triangles that look as the whole does.
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  LightMap light_;
   EarlyStart early_;
+  LightMap light_;
   Shimmer shimmer_;
   Typesetter typesetter_;
   TextureCache<std::pair<std::uint64_t, float>, DrawnText> texts_;  ///< By block and scale.
