@@ -1,6 +1,7 @@
 #include "platform/sdl/offscreen.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/engine.h"
 #include "platform/sdl/sdl_painter.h"
@@ -61,9 +62,9 @@ Offscreen::Picture Offscreen::Capture(Engine& engine, bool asPlayed) {
   State& state = Started();
   Picture picture;
   if (!state.frame.Begin(engine.viewport())) return picture;
-  state.painter.lateLight = asPlayed;
+  const bool wasLate = std::exchange(state.painter.lateLight, asPlayed);
   engine.Draw(state.painter);
-  state.painter.lateLight = true;
+  state.painter.lateLight = wasLate;
   const Vec2 size = OutputSize(state.renderer.get());
   picture.width = RoundToPixel(size.x);
   picture.height = RoundToPixel(size.y);
