@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 
 #include "playtest/full_colony.h"
 #include "playtest/temp_folder.h"
+#include "support/pictures.h"
 
 namespace dustwell {
 namespace {
@@ -36,19 +36,6 @@ TEST(SoftLight, AFullColonyAtNightLooksTheSameGatheredAsDrawnOneByOne) {
   const double mean = static_cast<double>(total) / static_cast<double>(direct.rgb.size());
   EXPECT_LT(mean, 2);
   EXPECT_LT(far, static_cast<int>(direct.rgb.size() / 100)) << "of " << direct.rgb.size();
-}
-
-double Brightness(const Offscreen::Picture& picture) {
-  long total = 0;
-  for (const std::uint8_t byte : picture.rgb) total += byte;
-  return picture.rgb.empty() ? 0 : static_cast<double>(total) / static_cast<double>(picture.rgb.size());
-}
-
-double MeanDifference(const Offscreen::Picture& a, const Offscreen::Picture& b) {
-  if (a.rgb.size() != b.rgb.size() || a.rgb.empty()) return 255;
-  long total = 0;
-  for (std::size_t i = 0; i < a.rgb.size(); ++i) total += std::abs(a.rgb[i] - b.rgb[i]);
-  return static_cast<double>(total) / static_cast<double>(a.rgb.size());
 }
 
 /// Where the driver draws on the CPU, a frame in play shows the soft light that the frame before gathered while the
