@@ -10,11 +10,12 @@
 namespace dustwell {
 namespace {
 
-/// Bytes of the two frames that differ by more than a rounding step.
+/// Bytes of the two frames that differ by more than the driver's rounding, which can put a smooth blend drawn at
+/// another place in a picture a few steps from where it lies drawn on the screen.
 int Differing(const Offscreen::Picture& a, const Offscreen::Picture& b) {
   EXPECT_EQ(a.rgb.size(), b.rgb.size());
   EXPECT_FALSE(a.rgb.empty());
-  return BytesApart(a, b, 2);
+  return BytesApart(a, b, 4);
 }
 
 struct Game {

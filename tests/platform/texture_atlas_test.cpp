@@ -113,7 +113,9 @@ TEST(TextureAtlas, AFullColonyLooksTheSameDrawnFromTheAtlas) {
   ASSERT_EQ(packed.rgb.size(), apart.rgb.size());
   ASSERT_FALSE(packed.rgb.empty());
   EXPECT_LT(BytesApart(packed, apart, 2), static_cast<int>(packed.rgb.size() / 1000)) << "of " << packed.rgb.size();
-  EXPECT_EQ(BytesApart(packed, apart, 24), 0);
+  // Where a picture's edge falls on the middle of a row of pixels, the driver may draw that row in one and not in the
+  // other: a few dozen bytes. A picture read from a place a row off on its page puts out some 150 000.
+  EXPECT_LT(BytesApart(packed, apart, 24), 64);
 }
 
 /// Large pictures are drawn only where they hold something; mirrored either way, they look as they do drawn whole.

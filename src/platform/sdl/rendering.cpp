@@ -32,6 +32,10 @@ Owned<SDL_Renderer> CreateRenderer(SDL_Window* window, Uint32 flags) {
   mallopt(M_TRIM_THRESHOLD, 32 << 20);
   mallopt(M_TOP_PAD, 4 << 20);
 #endif
+  // Mesa's software rasteriser has a second way of drawing simple textured rectangles, meant to be the quicker, which
+  // it takes for most of this game's pictures; here it is the slower: drawn on one core in turns, a night frame took a
+  // median of 66 ms by it and 54 by the general way. Other drivers don't read the setting; one the player made stands.
+  SDL_setenv("LP_PERF", "no_linear", 0);
   // Of the drivers it is the quickest without a GPU. Naming a driver switches batching off unless that is asked for.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
