@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/sdl/light_map.h"
 #include "playtest/full_colony.h"
 #include "playtest/temp_folder.h"
 #include "support/pictures.h"
@@ -39,8 +40,8 @@ TEST(SoftLight, AFullColonyAtNightLooksTheSameGatheredAsDrawnOneByOne) {
 }
 
 /// Where the driver draws on the CPU, a frame in play shows the soft light that the frame before gathered while the
-/// view stays, so that the world is drawn while the rest of the frame is sent; once the view moves it shows its own,
-/// as a picture always does.
+/// view stays or pans a little by whole pixels, so that the world is drawn while the rest of the frame is sent; after
+/// a longer pan or a zoom it shows its own, as a picture always does.
 TEST(SoftLight, AFrameInPlayShowsTheLightOfTheFrameBeforeWhileTheViewStays) {
   const TempFolder folder;
   Driver game({.dataFolder = folder.path()});
@@ -55,25 +56,40 @@ TEST(SoftLight, AFrameInPlayShowsTheLightOfTheFrameBeforeWhileTheViewStays) {
                                          [](const SpriteRenderer* sprite) { return sprite->blend == Blend::Shade; });
   ASSERT_NE(veil, game.scene().sprites().end());
   const Color darkness = (*veil)->color;
-  (*veil)->color = darkness.WithAlpha(darkness.a / 4);
+  const Color lifted = darkness.WithAlpha(darkness.a / 4);
+  (*veil)->color = lifted;
 
   const Offscreen::Picture late = screen.Capture(game.engine(), true);
-  const Offscreen::Picture lifted = screen.Capture(game.engine(), true);
+  const Offscreen::Picture shown = screen.Capture(game.engine(), true);
   const Offscreen::Picture picture = screen.Capture(game.engine());
   EXPECT_LT(MeanDifference(late, night), 0.5) << "the first frame after the change shows the night before it";
-  EXPECT_GT(Brightness(lifted), Brightness(night) + 10) << "the next shows the change";
-  EXPECT_LT(MeanDifference(lifted, picture), 0.5);
+  EXPECT_GT(Brightness(shown), Brightness(night) + 10) << "the next shows the change";
+  EXPECT_LT(MeanDifference(shown, picture), 0.5);
 
-  // The view moves with the night back: the frame shows it at once.
+  // A pan within the map's margin keeps the light of the frame before, moved with the world it lights and reaching
+  // the new edge.
+  Camera& camera = game.scene().camera;
+  const auto pan = [&](int pixels) { camera.position.x += static_cast<float>(pixels) / camera.PixelsPerUnit(); };
+  constexpr int kShortPan = LightMap::kMargin * 3 / 4;
   (*veil)->color = darkness;
-  game.scene().camera.position.x += 1;
+  pan(kShortPan);
+  const Offscreen::Picture panned = screen.Capture(game.engine(), true);
+  pan(kShortPan);
+  const Offscreen::Picture pannedAgain = screen.Capture(game.engine(), true);
+  const Offscreen::Picture pannedPicture = screen.Capture(game.engine());
+  EXPECT_GT(Brightness(panned), Brightness(pannedPicture) + 10) << "a short pan shows the light of the frame before";
+  EXPECT_LT(MeanDifference(pannedAgain, pannedPicture), 0.5) << "in its place";
+
+  // A longer pan with the night lifted: the frame shows it at once.
+  (*veil)->color = lifted;
+  pan(LightMap::kMargin + 16);
   const Offscreen::Picture moved = screen.Capture(game.engine(), true);
-  EXPECT_LT(Brightness(moved), Brightness(lifted) - 10);
+  EXPECT_GT(Brightness(moved), Brightness(pannedPicture) + 10);
   EXPECT_LT(MeanDifference(moved, screen.Capture(game.engine())), 0.5);
 
   // A picture shows its own light even while the view stays.
-  (*veil)->color = darkness.WithAlpha(darkness.a / 4);
-  EXPECT_GT(Brightness(screen.Capture(game.engine())), Brightness(moved) + 10);
+  (*veil)->color = darkness;
+  EXPECT_LT(Brightness(screen.Capture(game.engine())), Brightness(moved) - 10);
 }
 
 }  // namespace

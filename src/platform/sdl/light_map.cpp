@@ -18,17 +18,26 @@ SDL_BlendMode Doubling() {
 LightMap::LightMap(SDL_Renderer* renderer, bool onCpu)
     : renderer_(renderer), waits_(onCpu), maps_{Map(renderer), Map(renderer)} {}
 
-void LightMap::BeginFrame(std::uint64_t view, bool late) {
-  late_ = late && waits_ && heldFirstRun_ && view == view_;
+void LightMap::BeginFrame(std::uint64_t view, Vec2 shift, bool late) {
+  moved_ = shift - shift_;
+  const bool near = std::max(std::abs(moved_.x), std::abs(moved_.y)) <= static_cast<float>(kMargin);
+  late_ = late && waits_ && heldFirstRun_ && view == view_ && near;
   heldFirstRun_ = false;
   view_ = view;
+  shift_ = shift;
   runs_ = 0;
+}
+
+Rect LightMap::Reach(Vec2 screen) {
+  const Vec2 margin{static_cast<float>(kMargin), static_cast<float>(kMargin)};
+  return {margin * -1, screen + margin * 2};
 }
 
 bool LightMap::Gather(Vec2 screen) {
   if (gathering_) return true;
   if (!usable_) return false;
-  const Vec2 size{std::ceil(screen.x / kReduction), std::ceil(screen.y / kReduction)};
+  const Vec2 reach = Reach(screen).size;
+  const Vec2 size{std::ceil(reach.x / kReduction), std::ceil(reach.y / kReduction)};
   Map& map = maps_[drawing_];
   // The software renderer has neither textures to draw into nor modes of our own making.
   if (!map.target.Begin(size)) {
@@ -50,11 +59,12 @@ bool LightMap::Gather(Vec2 screen) {
 
 SDL_FRect LightMap::Place(const SDL_FRect& target, Rect area) {
   constexpr float kScale = 1.0f / kReduction;
+  constexpr auto kMarginPixels = static_cast<float>(kMargin);
   // A pixel more on each side, for the smoothing between the map's pixels.
-  const int left = static_cast<int>(std::floor(area.origin.x * kScale)) - 1;
-  const int top = static_cast<int>(std::floor(area.origin.y * kScale)) - 1;
-  const int right = static_cast<int>(std::ceil(area.End().x * kScale)) + 1;
-  const int bottom = static_cast<int>(std::ceil(area.End().y * kScale)) + 1;
+  const int left = static_cast<int>(std::floor((area.origin.x + kMarginPixels) * kScale)) - 1;
+  const int top = static_cast<int>(std::floor((area.origin.y + kMarginPixels) * kScale)) - 1;
+  const int right = static_cast<int>(std::ceil((area.End().x + kMarginPixels) * kScale)) + 1;
+  const int bottom = static_cast<int>(std::ceil((area.End().y + kMarginPixels) * kScale)) + 1;
   const SDL_Rect placed{left, top, right - left, bottom - top};
   SDL_Rect& covered = maps_[drawing_].covered;
   if (SDL_RectEmpty(&covered)) {
@@ -62,7 +72,8 @@ SDL_FRect LightMap::Place(const SDL_FRect& target, Rect area) {
   } else {
     SDL_UnionRect(&covered, &placed, &covered);
   }
-  return {target.x * kScale, target.y * kScale, target.w * kScale, target.h * kScale};
+  return {(target.x + kMarginPixels) * kScale, (target.y + kMarginPixels) * kScale, target.w * kScale,
+          target.h * kScale};
 }
 
 void LightMap::Apply() {
@@ -84,7 +95,11 @@ void LightMap::Apply() {
   const SDL_Rect whole{0, 0, width, height};
   SDL_Rect source;
   if (!SDL_IntersectRect(&shown.covered, &whole, &source)) return;
-  const SDL_Rect onScreen{source.x * kReduction, source.y * kReduction, source.w * kReduction, source.h * kReduction};
+  // A map of the frame before lies where the world it lit has moved to.
+  const Vec2 moved = first && late_ ? moved_ : Vec2{};
+  const SDL_Rect onScreen{source.x * kReduction - kMargin + RoundToPixel(moved.x),
+                          source.y * kReduction - kMargin + RoundToPixel(moved.y), source.w * kReduction,
+                          source.h * kReduction};
   SDL_RenderCopy(renderer_, shown.target.texture(), &source, &onScreen);
 }
 

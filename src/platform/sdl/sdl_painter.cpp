@@ -108,8 +108,7 @@ bool SdlPainter::BeginStill(std::uint64_t key, Vec2 shift) {
                     static_cast<std::uint32_t>(RoundToPixel(screen_.size.y));
   key ^= size * 0x9e3779b97f4a7c15;
   // Where the ground holds pictures, the camera can't move or zoom without changing its key or its shift.
-  const auto pixels = [](float length) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(length)); };
-  light_.BeginFrame(key ^ (pixels(shift.x) * 0xff51afd7ed558ccd) ^ (pixels(shift.y) * 0xc4ceb9fe1a85ec53), lateLight);
+  light_.BeginFrame(key, shift, lateLight);
   const auto farthest = [](Vec2 move) { return std::max(std::abs(move.x), std::abs(move.y)); };
   const float step = farthest(shift - std::exchange(still_.lastShift, shift));
   const float margin = StillMargin();
@@ -182,7 +181,9 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const SpritePose& pose) {
   const Rect box = art->artwork->box;
   const Rect bounds = Place(box, pose);
   const Rect reach = pose.rotation == 0 ? bounds : Sweep(bounds, pose.origin);
-  if (!InView(reach)) return;
+  // Soft light is gathered past the screen's edges too, so that it still covers them after a pan.
+  const bool mayGather = inWorld_ && pose.blend != Blend::Normal && gatherLight;
+  if (!(mayGather ? reach.Overlaps(LightMap::Reach(screen_.size)) : InView(reach))) return;
   const bool soft = Softens(pose.blend);
   if (!soft) light_.Apply();
   const float scale = std::max(std::abs(pose.scale.x), std::abs(pose.scale.y)) / (soft ? LightMap::kReduction : 1);
@@ -246,6 +247,9 @@ void SdlPainter::DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Co
   const bool soft = art && Softens(blend);
   if (!soft) light_.Apply();
   if (!art) return;
+  // Soft light stretched over the whole screen, as the night's veil is, reaches over the whole map: the map of the
+  // frame before still covers the screen after a pan.
+  if (soft && fit == PictureFit::Stretch && area.Encloses(screen_)) area = LightMap::Reach(screen_.size);
   const SDL_Rect frame = SnapToPixels(area);
   const Vec2 shape = art->artwork->box.size;
   const float width = FittedWidth(shape, frame, fit);
