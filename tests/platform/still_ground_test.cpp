@@ -10,12 +10,14 @@
 namespace dustwell {
 namespace {
 
-/// Bytes of the two frames that differ by more than the driver's rounding, which can put a smooth blend drawn at
-/// another place in a picture a few steps from where it lies drawn on the screen.
-int Differing(const Offscreen::Picture& a, const Offscreen::Picture& b) {
+/// Whether two frames look the same but for the driver's rounding, which can put a smooth blend drawn at another place
+/// in a picture a few steps from where it lies drawn on the screen, and an edge that falls on the middle of a pixel
+/// on either side of it: a few dozen bytes, where a picture out of place puts out thousands.
+bool LookAlike(const Offscreen::Picture& a, const Offscreen::Picture& b) {
   EXPECT_EQ(a.rgb.size(), b.rgb.size());
   EXPECT_FALSE(a.rgb.empty());
-  return BytesApart(a, b, 4);
+  constexpr int kRoundedBytes = 64;
+  return BytesApart(a, b, 4) < kRoundedBytes;
 }
 
 struct Game {
@@ -71,9 +73,22 @@ TEST(StillGround, KeptGroundLooksAsDrawnAndShowsEveryChangeAtOnce) {
         change.make(kept.driver);
         change.make(drawn.driver);
       }
-      EXPECT_EQ(Differing(kept.Frame(), drawn.Frame()), 0) << "frame " << frame << " after " << change.name;
+      EXPECT_TRUE(LookAlike(kept.Frame(), drawn.Frame())) << "frame " << frame << " after " << change.name;
     }
   }
+}
+
+/// The world is drawn on whole pixels: a pan by parts of a pixel, as a finger on glass makes, moves what the screen
+/// shows by whole pixels, so that the kept ground serves it.
+TEST(StillGround, APanByPartsOfAPixelMovesTheWorldByWholePixels) {
+  // Frame by frame beside a view that pans by whole pixels, since what moves in the world moves in each frame.
+  Game parts(true);
+  Game whole(true);
+  Pan(parts.driver, 0.3f);
+  EXPECT_TRUE(LookAlike(parts.Frame(), whole.Frame())) << "a third of a pixel shows as none";
+  Pan(parts.driver, 0.4f);
+  Pan(whole.driver, 1);
+  EXPECT_TRUE(LookAlike(parts.Frame(), whole.Frame())) << "seven tenths of a pixel show as one";
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace {
 
 /// Each frame follows a step of play, as in the game: the colonists walk, the dogs run and the torches flicker.
 /// `panPixels` moves the camera by that many pixels before each frame, turning back after 480 pixels so that the
-/// view stays over the colony: 12 is a finger's steady drag at 60 frames a second, 48 a fling, too quick for the
-/// ground of one frame to serve the next.
+/// view stays over the colony: 12.4 is a finger's steady drag at 60 frames a second, which a touch screen reports in
+/// parts of a pixel, and 48 a fling, too quick for the ground of one frame to serve the next.
 void Frame(benchmark::State& run, float wheelNotches, float panPixels) {
   const TempFolder folder;
   Driver game({.dataFolder = folder.path()});
@@ -38,7 +38,7 @@ void Frame(benchmark::State& run, float wheelNotches, float panPixels) {
 BENCHMARK_CAPTURE(Frame, night, 0, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Frame, night_closest, 99, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Frame, night_widest, -99, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Frame, night_panning, 0, 12)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Frame, night_panning, 0, 12.4f)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Frame, night_flung, 0, 48)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void SerialiseSave(benchmark::State& run) {

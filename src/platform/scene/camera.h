@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/base/math.h"
 
 namespace dustwell {
@@ -24,6 +26,16 @@ struct Camera {
   float PixelsPerUnit() const { return viewport.y / (2 * orthographicSize); }
   Vec2 ScreenToWorld(Vec2 pixel) const { return position + (pixel - viewport / 2) * Vec2{1, -1} / PixelsPerUnit(); }
   Vec2 WorldToScreen(Vec2 point) const { return viewport / 2 + (point - position) * Vec2{1, -1} * PixelsPerUnit(); }
+  /// The same view, moved by less than half a pixel so that the world's origin lies on a whole pixel of the screen.
+  /// The world is drawn through it: a view that pans by parts of a pixel, as a finger on glass does, moves what it
+  /// shows by whole pixels, so that the ground drawn for one frame serves the next.
+  Camera OnWholePixels() const {
+    const Vec2 origin = WorldToScreen({});
+    const Vec2 snapped{std::round(origin.x), std::round(origin.y)};
+    Camera camera = *this;
+    camera.position = position + (origin - snapped) * Vec2{1, -1} / PixelsPerUnit();
+    return camera;
+  }
 };
 
 }  // namespace dustwell

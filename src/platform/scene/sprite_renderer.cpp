@@ -142,7 +142,7 @@ void DrawWorld(const Scene& scene, Painter& painter, float seconds) {
     return a.renderer->layer != b.renderer->layer ? a.renderer->layer < b.renderer->layer : a.depth > b.depth;
   });
 
-  const Camera& camera = scene.camera;
+  const Camera camera = scene.camera.OnWholePixels();
   painter.BeginWorld(camera.background, camera.effect ? camera.effect->magnitude : 0, seconds);
   const auto stillEnd = std::ranges::find_if_not(entries, IsStill);
   const std::span<const Entry> still(entries.begin(), stillEnd);

@@ -94,9 +94,10 @@ float CanvasScale(const Scene& scene) {
 Vec2 ToCanvas(const Scene& scene, Vec2 pixel) { return pixel / CanvasScale(scene); }
 
 Rect OnCanvas(const Scene& scene, Rect world) {
-  // The world's y grows upwards and the canvas's downwards.
-  const Vec2 topLeft = ToCanvas(scene, scene.camera.WorldToScreen({world.origin.x, world.End().y}));
-  const Vec2 bottomRight = ToCanvas(scene, scene.camera.WorldToScreen({world.End().x, world.origin.y}));
+  // Where the world is drawn. Its y grows upwards and the canvas's downwards.
+  const Camera camera = scene.camera.OnWholePixels();
+  const Vec2 topLeft = ToCanvas(scene, camera.WorldToScreen({world.origin.x, world.End().y}));
+  const Vec2 bottomRight = ToCanvas(scene, camera.WorldToScreen({world.End().x, world.origin.y}));
   return {topLeft, bottomRight - topLeft};
 }
 
