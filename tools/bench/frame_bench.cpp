@@ -12,7 +12,7 @@ namespace {
 /// Each frame follows a step of play, as in the game: the colonists walk, the dogs run and the torches flicker.
 /// `panPixels` moves the camera by that many pixels before each frame, turning back after 480 pixels so that the
 /// view stays over the colony: 12.4 is a finger's steady drag at 60 frames a second, which a touch screen reports in
-/// parts of a pixel, and 48 a fling, too quick for the ground of one frame to serve the next.
+/// parts of a pixel, and 48 a fling, which uncovers a strip of ground in every frame.
 void Frame(benchmark::State& run, float wheelNotches, float panPixels) {
   const TempFolder folder;
   Driver game({.dataFolder = folder.path()});

@@ -56,10 +56,12 @@ class Painter {
   virtual void BeginWorld(Color background, float shimmer, float seconds) = 0;
   virtual void EndWorld() = 0;
   /// The pictures drawn first in the world, which `key` sums up, may be kept as one picture while they stay as they
-  /// are: true asks for them to be drawn (up to `EndStill`), and false says that the kept picture stands for them.
-  /// The key leaves out where the world lies on screen by whole pixels, which `shift` gives: pictures that have only
-  /// moved with it by a whole number of pixels look as they did, moved.
+  /// are: true asks for them to be drawn, and false says that the kept picture stands for them. Once they are drawn,
+  /// true from `NextStill` asks for them again (a painter may draw a kept picture in parts), and false for no more;
+  /// then `EndStill`. The key leaves out where the world lies on screen by whole pixels, which `shift` gives: pictures
+  /// that have only moved with it by a whole number of pixels look as they did, moved.
   virtual bool BeginStill(std::uint64_t /*key*/, Vec2 /*shift*/) { return true; }
+  virtual bool NextStill() { return false; }
   virtual void EndStill() {}
 
   virtual void DrawSprite(const Sprite& sprite, const SpritePose& pose) = 0;

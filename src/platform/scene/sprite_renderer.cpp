@@ -148,7 +148,9 @@ void DrawWorld(const Scene& scene, Painter& painter, float seconds) {
   const std::span<const Entry> still(entries.begin(), stillEnd);
   const StillView view = StillKey(still, camera);
   if (painter.BeginStill(view.key, view.shift)) {
-    for (const Entry& entry : still) Draw(*entry.renderer, camera, painter);
+    do {
+      for (const Entry& entry : still) Draw(*entry.renderer, camera, painter);
+    } while (painter.NextStill());
   }
   painter.EndStill();
   for (const Entry& entry : std::span<const Entry>(stillEnd, entries.end())) Draw(*entry.renderer, camera, painter);

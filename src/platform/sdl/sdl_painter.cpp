@@ -1,6 +1,8 @@
 #include "platform/sdl/sdl_painter.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
@@ -9,7 +11,8 @@ namespace dustwell {
 namespace {
 
 /// How far past the screen the kept ground reaches on each side, in pixels: after a pan of up to that much it is
-/// shown moved. A view that moves more than a third of it in a frame draws the ground straight on.
+/// shown moved, and a pan past it draws the strip it uncovers. A view that moves farther in a frame draws the ground
+/// straight on.
 constexpr float kStillMargin = 96;
 
 /// Where a rectangle of art pixels lands before it is turned.
@@ -112,34 +115,110 @@ bool SdlPainter::BeginStill(std::uint64_t key, Vec2 shift) {
   const auto farthest = [](Vec2 move) { return std::max(std::abs(move.x), std::abs(move.y)); };
   const float step = farthest(shift - std::exchange(still_.lastShift, shift));
   const float margin = StillMargin();
-  if (still_.kept && key == still_.key && farthest(shift - still_.shift) <= margin) {
-    DrawKept(shift - still_.shift);
-    return false;
+  const Vec2 border{margin, margin};
+  const Rect wanted = StillWindow(shift);
+  still_.shift = shift;
+  if (still_.kept && key == still_.key) {
+    if (still_.window.Encloses({shift * -1, screen_.size})) {
+      DrawKept();
+      return false;
+    }
+    // A pan past the picture's edge draws only what the picture gains on the side it moves to. (Where the picture
+    // reaches no further than the screen, what is drawn in strips would not look as it does drawn whole.)
+    const Vec2 gained = wanted.origin - still_.window.origin;
+    if (margin > 0 && farthest(gained) < std::min(wanted.size.x, wanted.size.y) && still_.picture.Begin(wanted.size)) {
+      still_.parts.clear();
+      const Vec2 moved{std::abs(gained.x), std::abs(gained.y)};
+      const Vec2 kept = wanted.size - moved;
+      const float left = std::max(wanted.origin.x, still_.window.origin.x);
+      if (moved.x > 0) {
+        const float x = gained.x > 0 ? still_.window.End().x : wanted.origin.x;
+        AddStillParts({{x, wanted.origin.y}, {moved.x, wanted.size.y}});
+      }
+      if (moved.y > 0) {
+        const float y = gained.y > 0 ? still_.window.End().y : wanted.origin.y;
+        AddStillParts({{left, y}, {kept.x, moved.y}});
+      }
+      still_.window = wanted;
+      return BeginStillPart(key);
+    }
   }
   const bool steady = std::exchange(still_.lastKey, key) == key;
   still_.kept = false;
-  // While they change, or while the view moves too quickly for a picture to serve a few frames, they are drawn
-  // straight on: keeping them would cost a copy more in each frame.
+  // While they change, or while the view moves past the picture's margin in a frame, they are drawn straight on:
+  // keeping them would cost a copy more in each frame.
+  if (!keepStill || !steady || step > margin || !still_.picture.Begin(screen_.size + border * 2)) return true;
+  still_.window = wanted;
+  still_.anchor = wanted.origin;
+  still_.parts.clear();
+  AddStillParts(wanted);
+  return BeginStillPart(key);
+}
+
+Rect SdlPainter::StillWindow(Vec2 shift) const {
+  const float margin = StillMargin();
   const Vec2 border{margin, margin};
-  if (!keepStill || !steady || step > margin / 3 || !still_.picture.Begin(screen_.size + border * 2)) return true;
+  return {shift * -1 - border, screen_.size + border * 2};
+}
+
+void SdlPainter::AddStillParts(Rect area) {
+  // The picture wraps around: the point of the world's plane at `anchor` lies in its top left corner.
+  const int width = RoundToPixel(still_.window.size.x);
+  const int height = RoundToPixel(still_.window.size.y);
+  const auto wrap = [](int at, int side) { return ((at % side) + side) % side; };
+  const int x = RoundToPixel(area.origin.x);
+  const int y = RoundToPixel(area.origin.y);
+  const int across = RoundToPixel(area.size.x);
+  const int down = RoundToPixel(area.size.y);
+  const int left = wrap(x - RoundToPixel(still_.anchor.x), width);
+  const int top = wrap(y - RoundToPixel(still_.anchor.y), height);
+  // Each run along an axis: where it starts in the picture, how far into `area` and how long.
+  const auto runs = [](int start, int length, int side) {
+    std::vector<std::array<int, 3>> parts{{start, 0, std::min(length, side - start)}};
+    if (length > side - start) parts.push_back({0, side - start, length - (side - start)});
+    return parts;
+  };
+  for (const auto& [column, intoX, wide] : runs(left, across, width)) {
+    for (const auto& [row, intoY, high] : runs(top, down, height)) {
+      still_.parts.push_back({{column, row, wide, high}, ToVec2(x + intoX, y + intoY)});
+    }
+  }
+}
+
+bool SdlPainter::BeginStillPart(std::uint64_t key) {
   still_.drawing = true;
   still_.whole = true;
   still_.key = key;
-  still_.shift = shift;
-  offset_ = border;
-  view_ = {border * -1, screen_.size + border * 2};
+  still_.part = 0;
+  return SetUpStillPart();
+}
+
+bool SdlPainter::SetUpStillPart() {
+  const Still::Part& part = still_.parts[still_.part];
+  SDL_RenderSetClipRect(renderer_, &part.texels);
   const SDL_Color color = ToBytes(background_);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, &part.texels);
+  const Vec2 corner = ToVec2(part.texels.x, part.texels.y);
+  offset_ = corner - part.world - still_.shift;
+  view_ = {part.world + still_.shift, ToVec2(part.texels.w, part.texels.h)};
   return true;
+}
+
+bool SdlPainter::NextStill() {
+  if (!still_.drawing || still_.part + 1 >= still_.parts.size()) return false;
+  ++still_.part;
+  return SetUpStillPart();
 }
 
 void SdlPainter::EndStill() {
   if (std::exchange(still_.drawing, false)) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
     still_.picture.End();
     offset_ = {};
     view_ = screen_;
-    DrawKept({});
+    DrawKept();
     still_.kept = still_.whole;
     // A picture still on its way is drawn straight on for a frame before it is tried again.
     if (!still_.whole) still_.lastKey = 0;
@@ -150,15 +229,20 @@ void SdlPainter::EndStill() {
 
 float SdlPainter::StillMargin() const { return smoothTriangles_ ? kStillMargin : 0; }
 
-void SdlPainter::DrawKept(Vec2 moved) {
+void SdlPainter::DrawKept() {
   SDL_Texture* picture = still_.picture.texture();
   SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
   SDL_SetTextureColorMod(picture, 255, 255, 255);
   SDL_SetTextureAlphaMod(picture, 255);
-  const float margin = StillMargin();
-  const SDL_Rect shown = SnapToPixels({Vec2{margin, margin} - moved, screen_.size});
-  SDL_RenderCopy(renderer_, picture, &shown, nullptr);
+  const std::size_t drawn = still_.parts.size();
+  AddStillParts({still_.shift * -1, screen_.size});
+  for (std::size_t i = drawn; i < still_.parts.size(); ++i) {
+    const Still::Part& part = still_.parts[i];
+    const SDL_Rect onScreen = SnapToPixels({part.world + still_.shift, ToVec2(part.texels.w, part.texels.h)});
+    SDL_RenderCopy(renderer_, picture, &part.texels, &onScreen);
+  }
+  still_.parts.resize(drawn);
 }
 
 void SdlPainter::NoteShown(const Raster* raster, int width) {

@@ -33,6 +33,7 @@ class SdlPainter final : public Painter {
   void BeginWorld(Color background, float shimmer, float seconds) override;
   void EndWorld() override;
   bool BeginStill(std::uint64_t key, Vec2 shift) override;
+  bool NextStill() override;
   void EndStill() override;
   void DrawSprite(const Sprite& sprite, const SpritePose& pose) override;
   void DrawPicture(const Sprite& sprite, Rect area, PictureFit fit, Color tint, Blend blend, bool mirrored) override;
@@ -53,8 +54,17 @@ class SdlPainter final : public Painter {
   /// crosses the screen's edge into other pixels than it draws of the same picture whole, so there it reaches no
   /// further than the screen, and a pan draws straight on.
   float StillMargin() const;
-  /// The kept picture, moved by `moved` whole pixels since it was drawn.
-  void DrawKept(Vec2 moved);
+  /// The part of the world's plane that the kept picture holds, where the world lies `shift` whole pixels from its
+  /// place with the camera at the origin. The plane's points are where they lie on screen with the world there.
+  Rect StillWindow(Vec2 shift) const;
+  /// Adds the parts of the kept picture that hold that area of the world's plane, which wraps around its edges.
+  void AddStillParts(Rect area);
+  /// Starts drawing the still pictures into the first of the kept picture's parts.
+  bool BeginStillPart(std::uint64_t key);
+  /// Sends drawing into the current part: cleared, clipped, and with the world placed in it.
+  bool SetUpStillPart();
+  /// The kept picture, where the view now is.
+  void DrawKept();
   /// Draws only the parts of the raster that hold something, where it would land whole at `target`.
   void DrawParts(const Raster& raster, const SDL_FRect& target, const SpritePose& pose);
   /// Whether a picture so blended goes to the light map (which is then gathering), rather than straight on.
@@ -68,14 +78,24 @@ class SdlPainter final : public Painter {
   ArtCache art_;
   BoxBrush boxes_;
   /// The world's still pictures as they were last drawn, while they stay so. The picture reaches past the screen
-  /// on every side, so that it still covers the screen after a pan of up to that much.
+  /// on every side, so that it still covers the screen after a pan of up to that much; a pan past its edge draws
+  /// only the strip that it uncovers, where the picture's far side held what the pan left behind (it wraps around).
   struct Still {
+    /// Of the picture, and the point of the world's plane that its top left corner holds.
+    struct Part {
+      SDL_Rect texels;
+      Vec2 world;
+    };
     explicit Still(SDL_Renderer* renderer) : picture(renderer) {}
     RenderTarget picture;
     std::uint64_t key = 0;      ///< Of what the picture shows, when `kept`.
     std::uint64_t lastKey = 0;  ///< Of the last frame, so that only what stays for two frames is kept.
-    Vec2 shift;                 ///< Where the world lay when the picture was drawn, in whole pixels.
+    Vec2 shift;                 ///< Where the world lies in this frame, in whole pixels.
     Vec2 lastShift;             ///< And in the last frame, to tell how quickly the view moves.
+    Rect window;                ///< The part of the world's plane that the picture holds (see `StillWindow`).
+    Vec2 anchor;                ///< The point of the world's plane in the picture's top left corner.
+    std::vector<Part> parts;    ///< Being drawn.
+    std::size_t part = 0;       ///< The one being drawn.
     bool kept = false;
     bool drawing = false;  ///< Into the picture, between `BeginStill` and `EndStill`.
     bool whole = false;    ///< No picture was missing or stood in for while drawing.
