@@ -115,7 +115,6 @@ bool SdlPainter::BeginStill(std::uint64_t key, Vec2 shift) {
   const auto farthest = [](Vec2 move) { return std::max(std::abs(move.x), std::abs(move.y)); };
   const float step = farthest(shift - std::exchange(still_.lastShift, shift));
   const float margin = StillMargin();
-  const Vec2 border{margin, margin};
   const Rect wanted = StillWindow(shift);
   still_.shift = shift;
   if (still_.kept && key == still_.key) {
@@ -147,7 +146,7 @@ bool SdlPainter::BeginStill(std::uint64_t key, Vec2 shift) {
   still_.kept = false;
   // While they change, or while the view moves past the picture's margin in a frame, they are drawn straight on:
   // keeping them would cost a copy more in each frame.
-  if (!keepStill || !steady || step > margin || !still_.picture.Begin(screen_.size + border * 2)) return true;
+  if (!keepStill || !steady || step > margin || !still_.picture.Begin(wanted.size)) return true;
   still_.window = wanted;
   still_.anchor = wanted.origin;
   still_.parts.clear();
@@ -178,8 +177,9 @@ void SdlPainter::AddStillParts(Rect area) {
     if (length > side - start) parts.push_back({0, side - start, length - (side - start)});
     return parts;
   };
+  const auto rows = runs(top, down, height);
   for (const auto& [column, intoX, wide] : runs(left, across, width)) {
-    for (const auto& [row, intoY, high] : runs(top, down, height)) {
+    for (const auto& [row, intoY, high] : rows) {
       still_.parts.push_back({{column, row, wide, high}, ToVec2(x + intoX, y + intoY)});
     }
   }
@@ -255,9 +255,9 @@ void SdlPainter::EndWorld() {
   shimmer_.End();
 }
 
-bool SdlPainter::Softens(Blend blend) {
-  return inWorld_ && blend != Blend::Normal && gatherLight && light_.Gather(screen_.size);
-}
+bool SdlPainter::MayGather(Blend blend) const { return inWorld_ && blend != Blend::Normal && gatherLight; }
+
+bool SdlPainter::Softens(Blend blend) { return MayGather(blend) && light_.Gather(screen_.size); }
 
 void SdlPainter::DrawSprite(const Sprite& sprite, const SpritePose& pose) {
   Art* art = pose.tint.a > 0 ? art_.Find(sprite) : nullptr;
@@ -266,8 +266,7 @@ void SdlPainter::DrawSprite(const Sprite& sprite, const SpritePose& pose) {
   const Rect bounds = Place(box, pose);
   const Rect reach = pose.rotation == 0 ? bounds : Sweep(bounds, pose.origin);
   // Soft light is gathered past the screen's edges too, so that it still covers them after a pan.
-  const bool mayGather = inWorld_ && pose.blend != Blend::Normal && gatherLight;
-  if (!(mayGather ? reach.Overlaps(LightMap::Reach(screen_.size)) : InView(reach))) return;
+  if (!(MayGather(pose.blend) ? reach.Overlaps(LightMap::Reach(screen_.size)) : InView(reach))) return;
   const bool soft = Softens(pose.blend);
   if (!soft) light_.Apply();
   const float scale = std::max(std::abs(pose.scale.x), std::abs(pose.scale.y)) / (soft ? LightMap::kReduction : 1);

@@ -67,6 +67,8 @@ class SdlPainter final : public Painter {
   void DrawKept();
   /// Draws only the parts of the raster that hold something, where it would land whole at `target`.
   void DrawParts(const Raster& raster, const SDL_FRect& target, const SpritePose& pose);
+  /// Whether a picture so blended would go to the light map, where the renderer can gather light.
+  bool MayGather(Blend blend) const;
   /// Whether a picture so blended goes to the light map (which is then gathering), rather than straight on.
   bool Softens(Blend blend);
 
