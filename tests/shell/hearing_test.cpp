@@ -101,15 +101,45 @@ std::vector<std::filesystem::path> Journeys() {
 
 class EveryJourney : public testing::TestWithParam<std::filesystem::path> {};
 
-TEST_P(EveryJourney, SoundsEachClickOnceAndWhole) {
+TEST_P(EveryJourney, SoundsEachPressOnceAndEachClickWhole) {
   const TempFolder folder;
   Driver game{{.dataFolder = folder.path()}};
   Ear ear{game};
   ear.solo = "click";
+  std::vector<std::string> lines;
+  for (std::ifstream file(GetParam()); lines.emplace_back(), std::getline(file, lines.back());) {
+  }
+  // Each press's line, and the starts that its command made.
+  struct Press {
+    int line;
+    std::size_t from, to;
+  };
+  std::vector<Press> presses;
+  std::size_t heard = 0;
+  const ScriptOptions options{.afterCommand = [&](int line) {
+    const std::size_t now = ear.starts().size();
+    if (lines[static_cast<std::size_t>(line - 1)].starts_with("press ")) presses.push_back({line, heard, now});
+    heard = now;
+  }};
   std::ifstream script(GetParam());
   std::ostringstream said;
-  RunScript(game, script, said);
+  RunScript(game, script, said, options);
   game.Steps(30);
+
+  const auto& starts = ear.starts();
+  for (const Press& press : presses) {
+    EXPECT_TRUE(std::any_of(starts.begin() + static_cast<std::ptrdiff_t>(press.from),
+                            starts.begin() + static_cast<std::ptrdiff_t>(press.to),
+                            [](const Ear::Start& start) { return !start.loop; }))
+        << "line " << press.line << " presses in silence";
+  }
+  // A click with an effect at the same moment is one tap heard twice.
+  for (auto start = starts.begin(); start != starts.end(); ++start) {
+    for (auto other = std::next(start); other != starts.end() && other->sample == start->sample; ++other) {
+      EXPECT_FALSE(!start->loop && !other->loop && start->clip != other->clip)
+          << start->clip << " and " << other->clip << " at " << static_cast<double>(start->sample) / kMixRate << " s";
+    }
+  }
 
   std::vector<Ear::Start> clicks;
   std::ranges::copy_if(ear.starts(), std::back_inserter(clicks),

@@ -21,6 +21,7 @@ class Ear {
     std::string clip;
     Mixer::SourceId source;
     float volume;
+    bool loop;
   };
 
   explicit Ear(Driver& driver);

@@ -49,10 +49,11 @@ void AddSound(ColonyScene& colony) {
   auto& volume = speaker.Add<VolumJoc>(effects, ambient, manager.state);
   colony.screen.volume->onChange = [&volume](float value) { volume.SchimbaVolum(value); };
 
-  // The buttons click on a source of their own, so that a tap never cuts the effect that is playing.
+  // The buttons click on a source of their own, so that a tap never cuts the effect that is playing, and not at all
+  // when the tap plays an effect.
   auto& clicks = speaker.Add<AudioSource>();
   speaker.Add<SameVolume>(effects, clicks);
-  AddClickSound(colony.scene, Call<&Sunete2::SunetClick>(speaker.Add<Sunete2>(clicks)));
+  AddClickSound(colony.scene, Call<&Sunete2::SunetClick>(speaker.Add<Sunete2>(clicks, &effects)));
 }
 
 }  // namespace
