@@ -76,8 +76,11 @@ void SoundM2::Update(float dt) {
     if (std::exchange(sunetAtacPornit_, true)) return;
     meniuSounds_.loop = true;
     meniuSounds_.Play("sunetAtac");
-  } else if (timpSunet_ > timpRandom_) {
-    sunetAtacPornit_ = false;
+    return;
+  }
+  // The drums end with their pass once the attack is over, rather than beat on in peace until the next choice.
+  if (std::exchange(sunetAtacPornit_, false)) meniuSounds_.loop = false;
+  if (timpSunet_ > timpRandom_) {
     timpSunet_ = 0;
     const std::string_view clip = kAmbientBands[sunetRandom_ / kBandWidth];
     meniuSounds_.loop = !clip.empty();

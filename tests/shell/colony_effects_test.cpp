@@ -178,6 +178,19 @@ TEST_F(ColonyEffectsTest, AmbientSoundFollowsItsRollsAndGivesWayToAnAttack) {
   EXPECT_EQ(source.clip(), "sunetAtac");
   EXPECT_TRUE(source.loop);
   EXPECT_EQ(source.playCount(), 3);
+
+  // Another attack starts the drums again, and once it is over they finish their pass and stop, long before the
+  // next choice.
+  calm.suntAtacati = false;
+  game.Wait(6);
+  calm.suntAtacati = true;
+  game.Wait(6);
+  EXPECT_TRUE(source.loop);
+  EXPECT_EQ(source.playCount(), 4);
+  calm.suntAtacati = false;
+  game.Wait(6);
+  EXPECT_FALSE(source.loop);
+  EXPECT_EQ(source.playCount(), 4);
 }
 
 TEST_F(ColonyEffectsTest, LampsBurnAtNightOnceResearched) {
