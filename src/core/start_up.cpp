@@ -46,7 +46,9 @@ void GameManager::Awake() {
   instance = this;
   LoadOrFoundColony();
 
-  display->ShowFullVolume();
+  // The player's volume, which outlives the colony (it is no part of the save).
+  state.volumJoc = engine().volume;
+  display->ShowVolume(state.volumJoc);
 
   ScatterNearCenter(templates.om, HeadCount(state.nrOameni));
   ScatterNearCenter(templates.caine, HeadCount(state.nrCaini));
