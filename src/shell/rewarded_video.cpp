@@ -1,10 +1,14 @@
 #include "shell/rewarded_video.h"
 
+#include "platform/scene/scene.h"
+
 namespace dustwell {
 namespace {
 
 /// The request after this many is the last.
 constexpr int kRequestLimit = 20;
+/// Steps, of real time, that the longest click lasts.
+constexpr int kClickSteps = 10;
 
 }  // namespace
 
@@ -17,9 +21,17 @@ void Vendo_ADS::ShowAd() {
 
 Routine Vendo_ADS::WaitForAd() {
   while (!service_.IsReady(settings_.placementId)) co_await Wait::NextFrame();
-  if (auto* video = dynamic_cast<VideoContent*>(service_.GetPlacementContent(settings_.placementId))) {
-    video->Show([this](ShowResult result) { AdFinished(result); });
-  }
+  auto* video = dynamic_cast<VideoContent*>(service_.GetPlacementContent(settings_.placementId));
+  if (!video) co_return;
+  showing_ = true;
+  video->Show([this](ShowResult result) {
+    showing_ = false;
+    scene().soundHeld = false;
+    AdFinished(result);
+  });
+  // The game falls silent once the click of the button that asked for the video has sounded.
+  for (int step = 0; step < kClickSteps; ++step) co_await Wait::NextFrame();
+  if (showing_) scene().soundHeld = true;
 }
 
 void Vendo_ADS::AdFinished(ShowResult result) {

@@ -7,7 +7,8 @@
 
 namespace dustwell {
 
-/// Gives energy for a video that is watched to its end, a limited number of times in each visit to the colony.
+/// Gives energy for a video that is watched to its end, a limited number of times in each visit to the colony. The
+/// video is heard alone.
 class Vendo_ADS final : public Component {
  public:
   static constexpr float kReward = 3;
@@ -28,6 +29,7 @@ class Vendo_ADS final : public Component {
   Advertising& service_;
   AdSettings settings_;
   int nrReclameVazute_ = 0;  ///< Videos asked for.
+  bool showing_ = false;     ///< A video is on screen.
 };
 
 }  // namespace dustwell

@@ -126,6 +126,21 @@ TEST_F(HearingTest, TheVolumeChosenInTheColonyHoldsForEverySoundOfEveryScreenAnd
   }
 }
 
+TEST_F(HearingTest, AVideoIsHeardAloneAndTheColonyComesBackAfterIt) {
+  const auto silent = [&](std::size_t from) {
+    return std::all_of(ear.recording().begin() + static_cast<std::ptrdiff_t>(from), ear.recording().end(),
+                       [](std::int16_t sample) { return sample == 0; });
+  };
+  NewColony();
+  Play("wait 35\npress DeschideCanvasMonetizare\npress ShowAd\nwait 0.5");  // the first ambient loop plays at 30 s
+  const std::size_t watching = Now();
+  manager().Play(Sound::SoundSirenaTrezireCulcare);
+  Play("wait 3");
+  EXPECT_TRUE(silent(watching));
+  Play("press SkipVideo\nwait 0.5");
+  EXPECT_FALSE(silent(Now() - kMixRate / 4));
+}
+
 std::vector<std::filesystem::path> Journeys() {
   std::vector<std::filesystem::path> journeys;
   for (const auto& entry : std::filesystem::directory_iterator(DUSTWELL_JOURNEYS)) journeys.push_back(entry.path());

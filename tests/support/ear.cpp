@@ -37,7 +37,7 @@ Mixer::Samples Ear::Clip(const std::string& name) {
 
 void Ear::Hear(Scene& scene) {
   const std::vector<AudioSource*>& sources = scene.audioSources();
-  const std::span<const Mixer::Order> orders = orders_.Of(sources);
+  const std::span<const Mixer::Order> orders = orders_.Of(sources, scene.soundHeld);
   heard_.assign(orders.begin(), orders.end());
   for (std::size_t i = 0; i < sources.size(); ++i) {
     if (!sources[i]->clip().starts_with(solo)) heard_[i].volume = 0;

@@ -30,6 +30,9 @@ class Scene {
   std::function<void()> back;
   /// Runs when the app is about to close or go to the background: for keeping what must not be lost.
   std::function<void()> leaving;
+  /// While it is set nothing of the scene is heard, as while a video with a sound of its own covers it: every source
+  /// fades out, plays on unheard, and fades back in once it is cleared.
+  bool soundHeld = false;
 
   Engine& engine() const { return engine_; }
 

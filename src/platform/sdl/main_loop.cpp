@@ -19,7 +19,7 @@ MainLoop::MainLoop(SDL_Window* window, SdlPainter& painter, Speaker& speaker, En
 
 void MainLoop::Run(const std::function<bool()>& goOn) {
   engine_.Resize(OutputSize(renderer_));
-  engine_.sceneEnding = [this](Scene& scene) { speaker_.Follow(scene.audioSources()); };
+  engine_.sceneEnding = [this](Scene& scene) { speaker_.Follow(scene.audioSources(), scene.soundHeld); };
   do {
     inBackground_ ? AwaitEventInBackground() : RunFrame();
   } while (!closed_ && goOn());
@@ -38,7 +38,7 @@ void MainLoop::RunFrame() {
     closed_ = true;
     return;
   }
-  speaker_.Follow(engine_.scene().audioSources());
+  speaker_.Follow(engine_.scene().audioSources(), engine_.scene().soundHeld);
 
   // A new scene appears whole, not picture by picture.
   if (std::exchange(shownScene_, engine_.sceneIndex()) != engine_.sceneIndex()) RedrawWithArt();

@@ -4,14 +4,14 @@
 
 namespace dustwell {
 
-std::span<const Mixer::Order> SourceOrders::Of(std::span<AudioSource* const> sources) {
+std::span<const Mixer::Order> SourceOrders::Of(std::span<AudioSource* const> sources, bool held) {
   std::erase_if(heard_, [](const Heard& heard) { return !heard.source; });
   orders_.clear();
   for (AudioSource* source : sources) {
     orders_.push_back({.source = IdOf(source),
                        .playCount = source->playCount(),
                        .clip = source->playCount() == 0 ? Mixer::Samples() : load_(source->clip()),
-                       .volume = source->volume,
+                       .volume = held ? 0 : source->volume,
                        .loop = source->loop});
   }
   return orders_;

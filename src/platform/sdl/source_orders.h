@@ -18,7 +18,8 @@ class SourceOrders {
 
   explicit SourceOrders(Loader load) : load_(std::move(load)) {}
 
-  std::span<const Mixer::Order> Of(std::span<AudioSource* const> sources);
+  /// Held, every source is turned down to silence, and its clip goes on unheard.
+  std::span<const Mixer::Order> Of(std::span<AudioSource* const> sources, bool held = false);
 
  private:
   struct Heard {

@@ -35,10 +35,10 @@ Speaker::~Speaker() {
   SDL_CloseAudioDevice(device_);
 }
 
-void Speaker::Follow(std::span<AudioSource* const> sources) {
+void Speaker::Follow(std::span<AudioSource* const> sources, bool held) {
   if (!audio_) Open();
   if (device_ == 0) return;
-  mixer_.Follow(orders_.Of(sources));
+  mixer_.Follow(orders_.Of(sources, held));
 }
 
 void Speaker::SetPaused(bool paused) {

@@ -19,7 +19,8 @@ class Speaker {
   explicit Speaker(std::filesystem::path folder) : folder_(std::move(folder)) {}
   ~Speaker();
 
-  void Follow(std::span<AudioSource* const> sources);
+  /// Held, they are all turned down, as while a video with a sound of its own covers the scene.
+  void Follow(std::span<AudioSource* const> sources, bool held = false);
   /// Fades out before it pauses the device, and starts it again fading in.
   void SetPaused(bool paused);
 
