@@ -141,7 +141,10 @@ void MARKETmeniu::ShowCondition() {
 }
 
 void OpenMarketMeniu::OnTap() {
-  if (manager_.TryOpenMenu()) menu_.Open();
+  if (!manager_.TryOpenMenu()) return;
+  menu_.Open();
+  // Heard as every other building is when it opens.
+  manager_.Play(Sound::SoundCladireMarket);
 }
 
 }  // namespace dustwell

@@ -150,7 +150,7 @@ std::vector<std::filesystem::path> Journeys() {
 
 class EveryJourney : public testing::TestWithParam<std::filesystem::path> {};
 
-TEST_P(EveryJourney, SoundsEachPressOnceAndEachClickWhole) {
+TEST_P(EveryJourney, SoundsEachPressAndTapOnceAndEachClickWhole) {
   const TempFolder folder;
   Driver game{{.dataFolder = folder.path()}};
   Ear ear{game};
@@ -158,7 +158,7 @@ TEST_P(EveryJourney, SoundsEachPressOnceAndEachClickWhole) {
   std::vector<std::string> lines;
   for (std::ifstream file(GetParam()); lines.emplace_back(), std::getline(file, lines.back());) {
   }
-  // Each press's line, and the starts that its command made.
+  // Each line that presses a button or taps the map, and the starts that its command made.
   struct Press {
     int line;
     std::size_t from, to;
@@ -167,7 +167,8 @@ TEST_P(EveryJourney, SoundsEachPressOnceAndEachClickWhole) {
   std::size_t heard = 0;
   const ScriptOptions options{.afterCommand = [&](int line) {
     const std::size_t now = ear.starts().size();
-    if (lines[static_cast<std::size_t>(line - 1)].starts_with("press ")) presses.push_back({line, heard, now});
+    const std::string& command = lines[static_cast<std::size_t>(line - 1)];
+    if (command.starts_with("press ") || command.starts_with("tap ")) presses.push_back({line, heard, now});
     heard = now;
   }};
   std::ifstream script(GetParam());
@@ -180,7 +181,7 @@ TEST_P(EveryJourney, SoundsEachPressOnceAndEachClickWhole) {
     EXPECT_TRUE(std::any_of(starts.begin() + static_cast<std::ptrdiff_t>(press.from),
                             starts.begin() + static_cast<std::ptrdiff_t>(press.to),
                             [](const Ear::Start& start) { return !start.loop; }))
-        << "line " << press.line << " presses in silence";
+        << "line " << press.line << " is not heard";
   }
   // A click with an effect at the same moment is one tap heard twice.
   for (auto start = starts.begin(); start != starts.end(); ++start) {
