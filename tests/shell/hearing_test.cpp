@@ -106,7 +106,8 @@ TEST_F(HearingTest, TheVolumeChosenInTheColonyHoldsForEverySoundOfEveryScreenAnd
     const std::size_t chosen = ear.starts().size();
     const std::size_t quiet = Now() + kFadeSamples;
     // The menu, the colony again, and after the game's next start the colony and the ending with its music.
-    Play("wait 1\npress DeschideMeniu\npress GoToMenu\nuntil scene == 0 1\nwait 1\npress LoadGame\nuntil scene == 1 10");
+    Play("wait 1\npress DeschideMeniu\npress GoToMenu\nuntil scene == 0 1\nwait 1");
+    Play("press LoadGame\nuntil scene == 1 10");
     EXPECT_EQ(slider()->value, volume);
     Play("wait 1\nrestart\nwait 1\npress LoadGame\nuntil scene == 1 10");
     EXPECT_EQ(slider()->value, volume);
@@ -114,9 +115,9 @@ TEST_F(HearingTest, TheVolumeChosenInTheColonyHoldsForEverySoundOfEveryScreenAnd
     Play("until scene == 2 1\npress NextPage\npress NextPage\npress DistrugePrimaParte\nwait 3");
 
     std::vector<std::string> heard;
-    for (auto start = ear.starts().begin() + static_cast<std::ptrdiff_t>(chosen); start != ear.starts().end(); ++start) {
-      heard.push_back(start->clip);
-      EXPECT_LE(start->volume, volume) << start->clip;
+    for (const Ear::Start& start : std::span(ear.starts()).subspan(chosen)) {
+      heard.push_back(start.clip);
+      EXPECT_LE(start.volume, volume) << start.clip;
     }
     EXPECT_THAT(heard, testing::IsSupersetOf({"click1", "sunetBackGround1", "muzicaFinal"}));
     if (volume == 0) {

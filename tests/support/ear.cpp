@@ -43,8 +43,7 @@ void Ear::Hear(Scene& scene) {
     if (!sources[i]->clip().starts_with(solo)) heard_[i].volume = 0;
     int& playCount = playCounts_[orders[i].source];
     if (std::exchange(playCount, orders[i].playCount) != orders[i].playCount) {
-      starts_.push_back(
-          {recording_.size(), sources[i]->clip(), orders[i].source, orders[i].volume, orders[i].loop});
+      starts_.push_back({recording_.size(), sources[i]->clip(), orders[i].source, orders[i].volume, orders[i].loop});
     }
   }
   mixer_.Follow(heard_);
