@@ -45,6 +45,21 @@ TEST_F(TextTest, CutsOnlyAWordThatHasNoLineWideEnough) {
   EXPECT_EQ(Set("ooo", {.maxWidth = 0}).lines, 3);
 }
 
+TEST_F(TextTest, AFigureKeepsTheWordThatItCountsOnItsLine) {
+  for (const std::string_view text : {"Reicht es nicht: -5 Stimmung.", "If we are short: +25 Energy."}) {
+    // Wide enough for the words up to the figure and the figure, but not for the word after it.
+    const std::size_t word = text.rfind(' ') + 1;
+    const std::size_t figure = text.rfind(' ', word - 2) + 1;
+    const TextBlock block = Set(text, {.maxWidth = Width(text.substr(0, word - 1)) + 1});
+    ASSERT_EQ(block.lines, 2) << text;
+    EXPECT_EQ(block.lineBegins[1], figure) << text;
+  }
+  // Kept together they may have no line wide enough: then they part at the space rather than inside a word.
+  const TextBlock narrow = Set("-5 Stimmung", {.maxWidth = Width("Stimmung") + 1});
+  EXPECT_FALSE(narrow.brokeWord);
+  EXPECT_EQ(narrow.lines, 2);
+}
+
 TEST_F(TextTest, MeasuredWidthGivesTheSameLinesWhateverWasSetBefore) {
   for (const char* text :
        {"Will it fill a well, 12 / 10 times?", "الماء +10 في البئر القديمة", "水が足りません。井戸"}) {

@@ -29,6 +29,10 @@ constexpr std::size_t kShortQuote = 6;
 
 bool IsDigitAt(std::u32string_view text, std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; }
 bool IsOneOf(std::u32string_view set, char32_t character) { return set.find(character) != set.npos; }
+/// Not a digit, a space or the punctuation of ASCII.
+bool IsLetter(char32_t c) {
+  return c >= 0x80 ? c != U'\u3000' : (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 /// The length of the separator at `i` if a digit follows it, else 0.
 std::size_t SeparatorAt(std::u32string_view text, std::size_t i) {
@@ -72,7 +76,12 @@ std::vector<bool> FindLineStarts(const std::vector<std::uint32_t>& text, const s
   for (std::size_t i = 1; i < text.size(); ++i) {
     starts[i] = breakAfter[i - 1] == LINEBREAK_ALLOWBREAK || breakAfter[i - 1] == LINEBREAK_MUSTBREAK;
   }
-  for (const Span number : numbers) std::fill(starts.begin() + number.begin + 1, starts.begin() + number.end, false);
+  for (const Span number : numbers) {
+    std::fill(starts.begin() + number.begin + 1, starts.begin() + number.end, false);
+    // A figure keeps the word after it on its line, which is most often what it counts: "-5 Happiness", "25 Energie".
+    const std::size_t next = number.end + 1;
+    if (next < text.size() && text[number.end] == ' ' && IsLetter(text[next])) starts[next] = false;
+  }
   return starts;
 }
 

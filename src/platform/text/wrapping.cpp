@@ -53,13 +53,16 @@ class LineBreaker {
   std::size_t CountFitting(Glyphs glyphs) {
     std::size_t wordStart = 0;
     std::size_t letterStart = 0;
+    std::size_t afterSpace = 0;  ///< Where a line may start when words that keep together have no line wide enough.
     float ems = 0;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
       if (glyphs[i].startsWord) wordStart = i;
       if (glyphs[i].startsLetter) letterStart = i;
+      if (glyphs[i].startsLetter && i > 0 && glyphs[i - 1].space && !glyphs[i].space) afterSpace = i;
       ems += glyphs[i].advance;
       if (glyphs[i].space || letterStart == 0 || Fits(ems * size_)) continue;
       if (wordStart > 0) return wordStart;
+      if (afterSpace > 0) return afterSpace;
       brokeWord_ = true;
       return letterStart;
     }
