@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     if (listen) {
       speaker.emplace(FindAssets() / "sound");
       auto due = std::chrono::steady_clock::now();
-      driver.hear = [&](Scene& scene) { speaker->Follow(scene.audioSources()); };
+      driver.hear = [&](Scene& scene) { speaker->Follow(scene.audioSources(), scene.soundHeld); };
       driver.afterStep = [&] {
         due += std::chrono::microseconds(1'000'000 / 60);
         std::this_thread::sleep_until(due);
