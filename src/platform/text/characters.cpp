@@ -29,10 +29,8 @@ constexpr std::size_t kShortQuote = 6;
 
 bool IsDigitAt(std::u32string_view text, std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; }
 bool IsOneOf(std::u32string_view set, char32_t character) { return set.find(character) != set.npos; }
-/// Not a digit, a space or the punctuation of ASCII.
-bool IsLetter(char32_t c) {
-  return c >= 0x80 ? c != U'\u3000' : (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+/// A letter of ASCII, or anything beyond ASCII but the ideographic space: what may start a word.
+bool IsLetter(char32_t c) { return c >= 0x80 ? c != U'\u3000' : (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 /// The length of the separator at `i` if a digit follows it, else 0.
 std::size_t SeparatorAt(std::u32string_view text, std::size_t i) {
