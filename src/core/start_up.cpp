@@ -46,9 +46,7 @@ void GameManager::Awake() {
   instance = this;
   LoadOrFoundColony();
 
-  // The player's volume, which outlives the colony (it is no part of the save).
-  state.volumJoc = engine().volume;
-  display->ShowVolume(state.volumJoc);
+  display->ShowFullVolume();
 
   ScatterNearCenter(templates.om, HeadCount(state.nrOameni));
   ScatterNearCenter(templates.caine, HeadCount(state.nrCaini));

@@ -5,14 +5,12 @@
 #include "scenes/menu/menu_scene.h"
 #include "shell/i18n.h"
 #include "shell/scene_numbers.h"
-#include "shell/sound_manager.h"
 
 namespace dustwell {
 
 Game::Game(Host& host, const std::filesystem::path& assets, const EngineDef& def)
     : values_(assets), engine_(host, def) {
   I18n::Begin(engine_, assets / "I18n");
-  engine_.volume = PlayerVolume::Read(engine_.dataFolder());
   engine_.AddScene({"Menu", [this](Scene& scene) { BuildMenuScene(scene, values_); }});
   engine_.AddScene({"Colony", [this](Scene& scene) { BuildColonyScene(scene, values_); }});
   engine_.AddScene({"Ending", [this](Scene& scene) { BuildEndingScene(scene, values_); }});

@@ -1,11 +1,6 @@
 #include "shell/sound_manager.h"
 
-#include <charconv>
-#include <cmath>
-
-#include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/engine/engine.h"
 
 namespace dustwell {
 namespace {
@@ -59,8 +54,6 @@ constexpr std::string_view kAmbientBands[] = {
 constexpr int kBandWidth = 25;
 constexpr int kHighestRoll = static_cast<int>(std::size(kAmbientBands)) * kBandWidth - 1;
 constexpr float kAttackSampleSeconds = 5;
-/// How long the slider must rest before its value is written down, in real seconds.
-constexpr float kRestSeconds = 0.5f;
 
 }  // namespace
 
@@ -97,40 +90,10 @@ void SoundM2::Update(float dt) {
   }
 }
 
-float PlayerVolume::Read(const DataFolder& folder) {
-  const std::optional<std::string> text = folder.Read(kFileName);
-  float volume = 1;
-  if (!text || std::from_chars(text->data(), text->data() + text->size(), volume).ec != std::errc()) return 1;
-  return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1;
-}
-
-std::error_code PlayerVolume::Write(const DataFolder& folder, float volume) {
-  std::array<char, 32> text{};
-  const auto written = std::to_chars(text.data(), text.data() + text.size(), volume);
-  return folder.Write(kFileName, std::string_view(text.data(), written.ptr));
-}
-
-VolumJoc::~VolumJoc() {
-  if (changedAt_) Keep();
-}
-
 void VolumJoc::Update(float /*dt*/) {
   audioSource1_.volume = volumJoc_;
   audioSource2_.volume = volumJoc_ * kAmbientShare;
   colony_.volumJoc = volumJoc_;
-
-  if (game_->volume != volumJoc_) {
-    game_->volume = volumJoc_;
-    changedAt_ = game_->clock();
-  }
-  if (changedAt_ && game_->clock() - *changedAt_ >= kRestSeconds) Keep();
-}
-
-void VolumJoc::Keep() {
-  changedAt_.reset();
-  if (const std::error_code error = PlayerVolume::Write(game_->dataFolder(), game_->volume)) {
-    LogError("The volume could not be kept: " + error.message());
-  }
 }
 
 }  // namespace dustwell

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <system_error>
-
 #include "core/colony_state.h"
 #include "core/sounds.h"
 #include "platform/scene/audio_source.h"
-#include "platform/storage/data_folder.h"
 
 namespace dustwell {
 
@@ -45,43 +41,23 @@ class SoundM2 final : public Component {
   bool sunetAtacPornit_ = false;  ///< The attack loop is playing, and the attack not yet seen to be over.
 };
 
-/// The player's volume, kept in the data folder for the next start of the game.
-struct PlayerVolume {
-  static constexpr std::string_view kFileName = "volum.txt";
-
-  /// Full volume when nothing usable is kept.
-  static float Read(const DataFolder& folder);
-  [[nodiscard]] static std::error_code Write(const DataFolder& folder, float volume);
-};
-
-/// Carries the volume slider's value to the effects and the ambient sound, and to the other scenes and the next start
-/// of the game, once the slider has come to rest.
+/// Carries the volume slider's value to the effects and the ambient sound.
 class VolumJoc final : public Component {
  public:
   VolumJoc(AudioSource& effects, AudioSource& ambient, ColonyState& colony)
       : audioSource1_(effects), audioSource2_(ambient), colony_(colony) {}
-  ~VolumJoc() override;
-  VolumJoc(const VolumJoc&) = delete;
-  VolumJoc& operator=(const VolumJoc&) = delete;
 
   /// Changes the volume, 0 to 1.
   void SchimbaVolum(float volum) { volumJoc_ = volum; }
 
-  void Start() override {
-    volumJoc_ = colony_.volumJoc;
-    game_ = &engine();
-  }
+  void Start() override { volumJoc_ = colony_.volumJoc; }
   void Update(float dt) override;
 
  private:
-  void Keep();
-
   AudioSource& audioSource1_;
   AudioSource& audioSource2_;
   ColonyState& colony_;
   float volumJoc_ = 0;
-  Engine* game_ = nullptr;          ///< Which outlives the scene, and so this.
-  std::optional<float> changedAt_;  ///< The real time of a change that is not kept yet.
 };
 
 }  // namespace dustwell

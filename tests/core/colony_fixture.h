@@ -27,7 +27,7 @@ struct RecordingDisplay final : ColonyDisplay {
   std::optional<int> month;
   float night = 0;
   float shimmer = 0;
-  std::optional<float> volume;
+  bool fullVolume = false;
   int menusClosed = 0;
 
   void ShowStocks(const ColonyState& state) override { stocks = state; }
@@ -45,7 +45,7 @@ struct RecordingDisplay final : ColonyDisplay {
   }
   void ShowNight(float darkness) override { night = darkness; }
   void ShowShimmer(float magnitude) override { shimmer = magnitude; }
-  void ShowVolume(float level) override { volume = level; }
+  void ShowFullVolume() override { fullVolume = true; }
   void CloseMenus() override { ++menusClosed; }
 };
 

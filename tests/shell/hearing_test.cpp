@@ -3,8 +3,6 @@
 #include <fstream>
 
 #include "platform/sdl/mixer.h"
-#include "scenes/colony/colony_screen.h"
-#include "shell/scene_numbers.h"
 #include "support/ear.h"
 #include "support/game_fixture.h"
 
@@ -91,39 +89,6 @@ TEST_F(HearingTest, TheWindGoesOnWhereItWasIntoTheNextScreenThatPlaysIt) {
     ASSERT_EQ(Count("scene"), 0);
     // Both play it at a sixteenth of the volume.
     EXPECT_GT(ShareHeard(ear.recording(), ear.Clip(std::string(kWind)), start, Now() - start, 0.25f), 0.99);
-  }
-}
-
-TEST_F(HearingTest, TheVolumeChosenInTheColonyHoldsForEverySoundOfEveryScreenAndTheNextStart) {
-  const auto slider = [] { return manager().object().Get<ColonyScreen>()->volume; };
-  NewColony();
-  manager().SavePlayer();  // with its tutorial over
-  for (const float volume : {0.0f, 0.25f}) {
-    SCOPED_TRACE(volume);
-    Play("restart\npress LoadGame\nuntil scene == 1 10");
-    slider()->onChange(volume);
-    game.Steps(1);
-    const std::size_t chosen = ear.starts().size();
-    const std::size_t quiet = Now() + kFadeSamples;
-    // The menu, the colony again, and after the game's next start the colony and the ending with its music.
-    Play("wait 1\npress DeschideMeniu\npress GoToMenu\nuntil scene == 0 1\nwait 1");
-    Play("press LoadGame\nuntil scene == 1 10");
-    EXPECT_EQ(slider()->value, volume);
-    Play("wait 1\nrestart\nwait 1\npress LoadGame\nuntil scene == 1 10");
-    EXPECT_EQ(slider()->value, volume);
-    game.engine().LoadScene(kEndingScene);
-    Play("until scene == 2 1\npress NextPage\npress NextPage\npress DistrugePrimaParte\nwait 3");
-
-    std::vector<std::string> heard;
-    for (const Ear::Start& start : std::span(ear.starts()).subspan(chosen)) {
-      heard.push_back(start.clip);
-      EXPECT_LE(start.volume, volume) << start.clip;
-    }
-    EXPECT_THAT(heard, testing::IsSupersetOf({"click1", "sunetBackGround1", "muzicaFinal"}));
-    if (volume == 0) {
-      EXPECT_TRUE(std::all_of(ear.recording().begin() + static_cast<std::ptrdiff_t>(quiet), ear.recording().end(),
-                              [](std::int16_t sample) { return sample == 0; }));
-    }
   }
 }
 

@@ -57,8 +57,6 @@ class Engine {
   Typesetter typesetter;
   /// Game seconds per real second. It outlives scene changes.
   float timeScale = 1;
-  /// The player's volume, 0 to 1, that every scene plays at. It outlives scene changes.
-  float volume = 1;
 
   Host& host() const { return host_; }
   const DataFolder& dataFolder() const { return dataFolder_; }

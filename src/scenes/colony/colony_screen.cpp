@@ -50,10 +50,10 @@ void ColonyScreen::ShowDate(float number, float degrees, std::optional<int> mont
 
 void ColonyScreen::ShowNight(float darkness) { night->color = kWhite.WithAlpha(darkness); }
 
-void ColonyScreen::ShowVolume(float level) {
-  effects->volume = level;
-  ambient->volume = kAmbientVolume * level;
-  volume->value = level;
+void ColonyScreen::ShowFullVolume() {
+  effects->volume = 1;
+  ambient->volume = kAmbientVolume;
+  volume->value = 1;
 }
 
 void ColonyScreen::CloseMenus() {

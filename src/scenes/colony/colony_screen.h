@@ -47,7 +47,7 @@ class ColonyScreen final : public Component, public ColonyDisplay {
   void ShowDate(float number, float degrees, std::optional<int> month) override;
   void ShowNight(float darkness) override;
   void ShowShimmer(float magnitude) override { shimmer->magnitude = magnitude; }
-  void ShowVolume(float level) override;
+  void ShowFullVolume() override;
   void CloseMenus() override;
 
  private:

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "platform/engine/engine.h"
 #include "scenes/common/scene_parts.h"
 #include "scenes/common/theme.h"
 #include "scenes/ending/credits.h"
@@ -38,7 +37,7 @@ void AddFirstPart(Scene& scene, inchide_scena1& ending) {
   }
 
   auto& wind = book.object().Add<AudioSource>();
-  wind.volume = kAmbientShare * scene.engine().volume;
+  wind.volume = kAmbientShare;
   wind.loop = true;
   wind.Play("sunetBackGround1");
 }
@@ -80,12 +79,8 @@ Node Credits(CreditsRoll& credits, afiseazaTibet& storyMap) {
 }  // namespace
 
 void BuildEndingScene(Scene& scene, const Values& values) {
-  // Every sound at the volume that the player chose in the colony.
-  const float volume = scene.engine().volume;
   Object& director = scene.Create("Ending");
-  auto& music = director.Add<AudioSource>();
-  music.volume = volume;
-  auto& ending = director.Add<inchide_scena1>(music);
+  auto& ending = director.Add<inchide_scena1>(director.Add<AudioSource>());
   auto& storyMap = director.Add<afiseazaTibet>();
   auto& choice = director.Add<final_joc>();
 
@@ -105,9 +100,7 @@ void BuildEndingScene(Scene& scene, const Values& values) {
 
   // The buttons so far are pressed while the music plays, so they click on a channel of their own.
   Object& clicks = scene.Create("Clicks");
-  auto& clickSource = clicks.Add<AudioSource>();
-  clickSource.volume = volume;
-  AddClickSound(scene, Call<&Sunete2::SunetClick>(clicks.Add<Sunete2>(clickSource)));
+  AddClickSound(scene, Call<&Sunete2::SunetClick>(clicks.Add<Sunete2>(clicks.Add<AudioSource>())));
   AddFirstPart(scene, ending);
   AddNoticeBar(scene);
 }

@@ -121,17 +121,13 @@ void BuildMenuScene(Scene& scene, const Values& values) {
         })
       .BuildIn(canvas);
 
-  // At the volume that the player chose in the colony.
-  const float volume = scene.engine().volume;
   auto& wind = scene.Create("Ambience").Add<AudioSource>();
-  wind.volume = kAmbientShare * volume;
+  wind.volume = kAmbientShare;
   wind.loop = true;
   wind.Play("sunetBackGround1");
 
   Object& speaker = scene.Create("SuneteMeniu");
-  auto& clickSource = speaker.Add<AudioSource>();
-  clickSource.volume = volume;
-  auto& clicks = speaker.Add<SuneteMeniu>(clickSource);
+  auto& clicks = speaker.Add<SuneteMeniu>(speaker.Add<AudioSource>());
   AddClickSounds(scene, Call<&SuneteMeniu::SoundClick1>(clicks), Call<&SuneteMeniu::SoundClick2>(clicks));
   AddNoticeBar(scene);
 }
