@@ -1,6 +1,8 @@
 #include "construction/placement.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "core/tags.h"
 #include "platform/engine/engine.h"
@@ -52,9 +54,16 @@ struct Spot {
   float distance;
 };
 
+/// Pixels of it that the interface hides at that spot, or nothing when some of it is off the screen.
+std::optional<float> HiddenAt(const Camera& camera, Rect reach, const std::vector<Rect>& covered, Vec2 spot) {
+  const Rect screen = Rect{{}, camera.viewport}.Inset(Vec2{1, 1} * camera.viewport.y * kScreenMargin);
+  const Rect shown = OnScreen(camera, {spot + reach.origin, reach.size});
+  if (!screen.Encloses(shown)) return std::nullopt;
+  return CoveredArea(shown, covered);
+}
+
 /// Every spot from which all of it is on screen: those clear of the interface first, the nearest to `wanted` first.
 std::vector<Spot> SpotsInView(const Camera& camera, Rect reach, const std::vector<Rect>& covered, Vec2 wanted) {
-  const Rect screen = Rect{{}, camera.viewport}.Inset(Vec2{1, 1} * camera.viewport.y * kScreenMargin);
   const float pitch = 2 * camera.orthographicSize / kStartsPerViewHeight;
   const Vec2 corner = camera.ScreenToWorld({0, camera.viewport.y});
   const Vec2 across = camera.ScreenToWorld({camera.viewport.x, 0}) - corner;
@@ -64,12 +73,24 @@ std::vector<Spot> SpotsInView(const Camera& camera, Rect reach, const std::vecto
   for (int row = 0; row <= rows; ++row) {
     for (int column = 0; column <= columns; ++column) {
       const Vec2 spot = corner + Vec2{static_cast<float>(column), static_cast<float>(row)} * pitch;
-      const Rect shown = OnScreen(camera, {spot + reach.origin, reach.size});
-      if (screen.Encloses(shown)) spots.push_back({spot, CoveredArea(shown, covered), Distance(spot, wanted)});
+      if (const std::optional<float> hidden = HiddenAt(camera, reach, covered, spot)) {
+        spots.push_back({spot, *hidden, Distance(spot, wanted)});
+      }
     }
   }
   std::ranges::stable_sort(spots, {}, [](const Spot& spot) { return std::pair(spot.covered, spot.distance); });
   return spots;
+}
+
+/// Of spots in their order: the first clear of the interface on free ground, if there is one; otherwise the one that
+/// is least hidden.
+template <typename IsFreeAt>
+Vec2 BestOf(const std::vector<Spot>& spots, const IsFreeAt& isFreeAt) {
+  for (const Spot& spot : spots) {
+    if (spot.covered > 0) break;
+    if (isFreeAt(spot.position)) return spot.position;
+  }
+  return spots.front().position;
 }
 
 }  // namespace
@@ -103,17 +124,27 @@ Vec2 PreBuild::StartingSpot(Vec2 wanted) {
     spots = SpotsInView(camera, look_.reach, covered, wanted);
   }
   if (spots.empty()) return wanted;  // It is larger than the screen.
+  return BestOf(spots, [this](Vec2 spot) { return IsFreeAt(spot); });
+}
 
-  // Clear of the interface, on free ground if there is any; otherwise as little hidden as can be.
-  for (const Spot& spot : spots) {
-    if (spot.covered > 0) break;
-    MoveTo(spot.position);
-    if (SpotIsFree()) return spot.position;
-  }
-  return spots.front().position;
+bool PreBuild::IsFreeAt(Vec2 spot) {
+  MoveTo(spot);
+  return SpotIsFree();
+}
+
+void PreBuild::Settle() {
+  const Camera& camera = scene().camera;
+  const std::vector<Rect> covered = CoveredAreas(scene());
+  const Vec2 here = object().position;
+  const std::optional<float> hidden = HiddenAt(camera, look_.reach, covered, here);
+  if (hidden == 0.0f) return;
+  const std::vector<Spot> spots = SpotsInView(camera, look_.reach, covered, here);
+  if (spots.empty() || (hidden && *hidden <= spots.front().covered)) return;
+  MoveTo(BestOf(spots, [this](Vec2 spot) { return IsFreeAt(spot); }));
 }
 
 void PreBuild::OnDrag() {
+  heldThisStep_ = true;
   // A hold that began in this very step and ends in it too has no grip yet, and is too quick to be seen.
   if (engine().input().regripped) return;
   MoveTo(scene().camera.ScreenToWorld(engine().input().pointer) + grip_);
@@ -125,6 +156,9 @@ void PreBuild::OnDrag() {
 
 void PreBuild::LateUpdate(float /*dt*/) {
   if (object().doomed()) return;
+  // A finger that lets go over the interface or at the screen's edge would leave it where it can't be seen, nor taken
+  // again while the map doesn't pan: it comes out to the nearest spot where all of it is in view.
+  if (std::exchange(held_, std::exchange(heldThisStep_, false)) && !held_) Settle();
   // Wherever a new hold takes the building, it keeps that grip, and so follows the finger one to one.
   if (const Input& input = engine().input(); input.regripped) {
     // Where it went down, before any move in the same step.

@@ -54,12 +54,19 @@ class PreBuild final : public Component {
   void MoveTo(Vec2 spot);
   /// The spot nearest to `wanted` where all of it is in view and clear of the interface, and the ground is free.
   Vec2 StartingSpot(Vec2 wanted);
+  /// Where a drag has left part of it off the screen or under the interface, moves it as `StartingSpot` would, from
+  /// where it was left, but without widening the view.
+  void Settle();
+  /// Moves it there, and tells whether nothing is in the way.
+  bool IsFreeAt(Vec2 spot);
 
   GameManager& manager_;
   Collider& footprint_;
   Look look_;
   bool misiuneCladire_ = false;     ///< It has been dragged.
   Vec2 grip_ = kOffsetFromPointer;  ///< From the pointer to it, as the pointer last took hold.
+  bool heldThisStep_ = false;       ///< A finger has it in this step.
+  bool held_ = false;               ///< A finger had it in the step before.
 };
 
 }  // namespace dustwell

@@ -73,6 +73,23 @@ std::vector<Rect> PaintedPanels(const Scene& scene) {
   return panels;
 }
 
+/// Every picture of the placement object is on screen, and under no panel.
+void ExpectWhollySeen(const Object& placement, const Scene& scene) {
+  const Camera& camera = scene.camera;
+  const Rect screen{{}, camera.viewport};
+  const std::vector<Rect> panels = PaintedPanels(scene);
+  for (const auto& part : placement.children()) {
+    const auto* picture = part->Get<SpriteRenderer>();
+    if (!picture) continue;
+    const Rect drawn = PixelsOf(*picture, camera);
+    EXPECT_TRUE(screen.Encloses(drawn)) << picture->sprite;
+    for (const Rect& panel : panels) {
+      EXPECT_FALSE(panel.Overlaps(drawn))
+          << picture->sprite << " under a panel at " << panel.origin.x << ", " << panel.origin.y;
+    }
+  }
+}
+
 TEST_F(PlacementTest, StartsWhollyOnScreenAndClearOfEveryPanelAtEveryZoomAndShape) {
   // Built up around the lower left of the middle, where a placement would like to start.
   RichColony([](ColonyState& colony) {
@@ -94,21 +111,35 @@ TEST_F(PlacementTest, StartsWhollyOnScreenAndClearOfEveryPanelAtEveryZoomAndShap
         camera.orthographicSize = zoom;
         game.Steps(1);
         Pick(type);
-        const Object& placement = game.FindObject("tag:build");
-        const Rect screen{{}, camera.viewport};
-        const std::vector<Rect> panels = PaintedPanels(game.scene());
-        for (const auto& part : placement.children()) {
-          const auto* picture = part->Get<SpriteRenderer>();
-          if (!picture) continue;
-          const Rect drawn = PixelsOf(*picture, camera);
-          EXPECT_TRUE(screen.Encloses(drawn)) << picture->sprite;
-          for (const Rect& panel : panels) {
-            EXPECT_FALSE(panel.Overlaps(drawn))
-                << picture->sprite << " under a panel at " << panel.origin.x << ", " << panel.origin.y;
-          }
-        }
+        ExpectWhollySeen(game.FindObject("tag:build"), game.scene());
         game.Press("AnuleazaConstructiaCasa1");
       }
+    }
+  }
+}
+
+TEST_F(PlacementTest, AFingerThatLetsGoOverThePanelsOrAtTheScreensEdgeLeavesItWhollyInView) {
+  RichColony();
+  const Camera& camera = game.scene().camera;
+  // Where the finger lets go of the handle, as a share of the screen: on the placement panel, on the stocks bar, on
+  // the buttons, and in each corner.
+  const Vec2 drops[] = {{0.75f, 0.85f}, {0.5f, 0.02f}, {0.05f, 0.95f}, {1, 1}, {0, 0}, {1, 0}, {0, 1}};
+  for (const Vec2 shape : {Vec2{1024, 768}, Vec2{1600, 720}, Vec2{2340, 1080}}) {
+    game.engine().Resize(shape);
+    for (const Vec2 drop : drops) {
+      SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y << ", let go at " << drop.x << ", " << drop.y);
+      Pick(LookoutPost);
+      const Object& placement = game.FindObject("tag:build");
+      const Vec2 handle = camera.WorldToScreen(placement.position - PreBuild::kOffsetFromPointer);
+      game.engine().Send({PointerEvent::Kind::Down, handle});
+      game.Steps(1);
+      game.engine().Send({PointerEvent::Kind::Move, shape * drop});
+      game.Steps(1);
+      game.engine().Send({PointerEvent::Kind::Up, shape * drop});
+      game.Steps(2);
+      ExpectWhollySeen(placement, game.scene());
+      EXPECT_EQ(state().pozitieConstructie, placement.position);
+      game.Press("AnuleazaConstructiaCasa1");
     }
   }
 }

@@ -253,6 +253,9 @@ void Driver::Drag(Object& object, Vec2 destination) {
   Vec2 pixel = AimAt(object);
   engine().Send({PointerEvent::Kind::Down, pixel});
   Steps(2);
+  // Like a player, it lets go where it can see: the view comes to the destination as the held object's did, and the
+  // object keeps to the finger.
+  if (const TapArea* area = object.Get<TapArea>()) scene().camera.position = destination + area->bounds.Center();
   // The object need not hang right under the finger, so each move makes up what is still missing.
   for (int move = 0; move < kMostMoves && dragged && !arrived(); ++move) {
     const Camera& camera = scene().camera;
