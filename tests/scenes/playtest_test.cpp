@@ -48,6 +48,26 @@ TEST_F(PlaytestTest, TheAuditFindsClippedTextSmallButtonsAndOverflow) {
                                      HasSubstr("1024x768, button is too small"), HasSubstr("1024x768, sticks out")}));
 }
 
+// Over the map, what paints a panel must take the tap on it; with no map beneath, nothing is there to reach.
+TEST_F(PlaytestTest, TheAuditFindsAPanelThatATapGoesThroughToTheMap) {
+  const auto faultsWith = [&](Node plate) {
+    Canvas& canvas = game.scene().Create("plates").Add<Canvas>(9);
+    plate.Size(120, 60).Anchor(kCenter).BuildIn(canvas);
+    std::vector<std::string> faults = AuditScreen(game.engine());
+    canvas.object().Destroy();
+    game.Steps(1);
+    return faults;
+  };
+  const Node plate = Stack({Plain("26°C")}).Fill(kWhite);
+  EXPECT_THAT(faultsWith(plate), testing::IsEmpty());  // The main menu.
+  NewColony();
+  EXPECT_THAT(faultsWith(plate),
+              testing::ElementsAre(HasSubstr("1024x768, a tap on it goes through to the map (120x60)"),
+                                   HasSubstr("1280x720, a tap"), HasSubstr("2520x1080, a tap")));
+  EXPECT_THAT(faultsWith(Node(plate).BlocksTaps()), testing::IsEmpty());
+  EXPECT_THAT(faultsWith(Stack({Pressable().Size(120, 60), Plain("26°C")}).Fill(kWhite)), testing::IsEmpty());
+}
+
 // The letters of a label that fills a box right to its edge lie on the box's rim.
 TEST_F(PlaytestTest, TheAuditFindsLettersThatReachOutOfTheirBox) {
   Canvas& canvas = game.scene().Create("faulty").Add<Canvas>(9);

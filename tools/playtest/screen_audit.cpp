@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/tap_area.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/data_folder.h"
 #include "platform/text/characters.h"
@@ -137,6 +138,30 @@ const char* FaultOf(Widget& widget, const Typesetter& typesetter) {
   return SticksOut(widget) ? "sticks out of its container" : nullptr;
 }
 
+/// It paints over the map, yet a tap on it would go through to whatever lies beneath, as it does nowhere else.
+bool LetsTapsThrough(const Widget& widget, const std::vector<Widget*>& shown) {
+  const Style& style = widget.style;
+  if (style.backdrop || (style.paint.fill.a <= 0 && style.paint.borderWidth <= 0)) return false;
+  const Widget* root = &widget;
+  for (const Widget* above = &widget; above; above = above->parent()) {
+    if (above->style.opacity <= 0) return false;
+    root = above;
+  }
+  // A notice, which comes and goes by itself, passes taps on: it never keeps a finger from a button it lies over.
+  const auto* canvas = dynamic_cast<const Canvas*>(root);
+  if (canvas && canvas->order == static_cast<int>(CanvasOrder::Notices)) return false;
+  const Rect& face = widget.rect();
+  for (const Vec2 share : {Vec2{0.5f, 0.5f}, Vec2{0.1f, 0.5f}, Vec2{0.9f, 0.5f}}) {
+    const Vec2 point = face.origin + face.size * share;
+    bool seen = true;
+    for (const Widget* above = widget.parent(); above; above = above->parent()) {
+      if (above->style.clips && !above->rect().Contains(point)) seen = false;
+    }
+    if (seen && !WidgetAt(shown, point)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> AuditTap(Engine& engine, const LastTap& tap) {
@@ -166,11 +191,17 @@ std::vector<std::string> AuditTap(Engine& engine, const LastTap& tap) {
 
 std::vector<std::string> AuditScreen(Engine& engine) {
   const Vec2 viewport = engine.viewport();
+  // The map takes taps: the menu and the ending have none.
+  const bool takesTaps =
+      std::ranges::any_of(engine.scene().tapAreas(), [](const TapArea* area) { return area->live(); });
   std::vector<std::string> faults;
   for (const Vec2 shape : kShapes) {
     engine.Resize(shape);
-    for (Widget* widget : ShownWidgets(engine.scene())) {
-      if (const char* fault = FaultOf(*widget, engine.typesetter)) {
+    const std::vector<Widget*> shown = ShownWidgets(engine.scene());
+    for (Widget* widget : shown) {
+      const char* fault = FaultOf(*widget, engine.typesetter);
+      if (!fault && takesTaps && LetsTapsThrough(*widget, shown)) fault = "a tap on it goes through to the map";
+      if (fault) {
         const Vec2 size = widget->rect().size;
         faults.push_back(fmt::format("at {}x{}, {} ({:.0f}x{:.0f}): \"{}\"", shape.x, shape.y, fault, size.x, size.y,
                                      Describe(*widget)));

@@ -10,8 +10,8 @@ namespace dustwell {
 
 /// Lays the screen out at 4:3, 16:9 and 21:9, and lists what a player would find wrong with it: text that does not fit
 /// its box, letters that reach out of the box they are in, a letter that no font has, a text of the table shown in
-/// English where the language has its own, anything that sticks out of its container, and buttons too small for a
-/// finger; a figure that is not written
+/// English where the language has its own, anything that sticks out of its container, buttons too small for a
+/// finger, and a panel over the map that lets a tap through to the map; a figure that is not written
 /// as the language writes numbers, and in a right-to-left language one that is not isolated, one set in pieces that the
 /// mirroring put in the wrong order, or text that should start at the right and sits at the left.
 std::vector<std::string> AuditScreen(Engine& engine);

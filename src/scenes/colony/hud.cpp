@@ -18,8 +18,13 @@ constexpr std::string_view kMonths[] = {"month.january",   "month.february", "mo
                                         "month.may",       "month.june",     "month.july",     "month.august",
                                         "month.september", "month.october",  "month.november", "month.december"};
 
+/// A tap on it reads it: it reaches nothing on the map beneath.
 Node Plate(Node content) {
-  return content.Pad(kGap, 4).Fill(palette::kPanel.WithAlpha(0.93f)).Border(palette::kEdge, 1.5f).Radius(10);
+  return content.Pad(kGap, 4)
+      .Fill(palette::kPanel.WithAlpha(0.93f))
+      .Border(palette::kEdge, 1.5f)
+      .Radius(10)
+      .BlocksTaps();
 }
 
 /// Its label is named after the icon, as "figure.water", so that scripted play can read it.
