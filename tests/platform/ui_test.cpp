@@ -249,6 +249,48 @@ TEST_F(UiTest, OnlyWhatTakesTapsOverWindowsIsTappedThroughTheGroundAroundOne) {
   EXPECT_THAT(Step(), IsEmpty());
 }
 
+TEST_F(UiTest, WhatAFingerHoldsLetsGoOfItWhenItsWindowIsPutAway) {
+  Widget* window = nullptr;
+  Button* button = nullptr;
+  Slider* slider = nullptr;
+  Column({Noting("fired").Bind(button),
+          Node::Of<Slider>().Size(200, 20).BlocksTaps().Bind(slider).With<Slider>(
+              [this](Slider& built) { built.onChange = [this](float) { events.push_back("slid"); }; })})
+      .Anchor(kTopLeft)
+      .Bind(window)
+      .BuildIn(canvas);
+  const auto middle = [this](const Widget* widget) {
+    const auto [x, y, width, height] = Placed(widget);
+    return Vec2{x + width / 2, y + height / 2};
+  };
+  const std::array<Vec2, 2> held = {middle(button), middle(slider)};
+  // Put away and brought back while held, or put away for good: the button fires not, and the slider moves not.
+  for (const bool back : {true, false}) {
+    engine.Send({Kind::Down, held[0]});
+    Step();
+    window->Hide();
+    Step();
+    if (back) window->Show();
+    engine.Send({Kind::Up, held[0]});
+    EXPECT_THAT(Step(), IsEmpty()) << back;
+    EXPECT_FALSE(button->pressed());
+    window->Show();
+    Pause(kGuardSteps);
+
+    engine.Send({Kind::Down, held[1]});
+    EXPECT_THAT(Step(), ElementsAre("slid"));
+    window->Hide();
+    Step();
+    if (back) window->Show();
+    engine.Send({Kind::Move, held[1] + Vec2{40, 0}});
+    engine.Send({Kind::Up, held[1] + Vec2{40, 0}});
+    EXPECT_THAT(Step(), IsEmpty()) << back;
+    window->Show();
+    Pause(kGuardSteps);
+  }
+  EXPECT_NEAR(slider->value, 0.5f, 0.01f);  // Where it was first held.
+}
+
 TEST_F(UiTest, ATapMadeWhileASceneLoadsMissesTheWindowsThatItsFirstFrameCloses) {
   struct Closer final : Component {
     void Start() override { object().Hide(); }

@@ -124,6 +124,14 @@ TEST_F(ColonyEffectsTest, TheVolumeSliderSetsBothSourcesAndLeavesTheMapStill) {
   EXPECT_NEAR(manager().object().Get<ColonyScreen>()->effects->volume, 0.5f, 0.001f);
   EXPECT_NEAR(manager().object().Get<ColonyScreen>()->ambient->volume, 0.5f / 16, 0.001f);
   EXPECT_EQ(camera().position, Vec2{});
+
+  // The back key puts the menu away under the finger, which then sets nothing that can't be seen.
+  game.PressKey(Key::Back);
+  ASSERT_FALSE(manager().state.esteDeschisMeniu);
+  Send(Kind::Move, middle + Vec2{60, 0});
+  Send(Kind::Up, middle + Vec2{60, 0});
+  EXPECT_NEAR(manager().object().Get<ColonyScreen>()->effects->volume, 0.5f, 0.001f);
+  EXPECT_EQ(camera().position, Vec2{});
 }
 
 TEST_F(ColonyEffectsTest, ButtonsClickOnASourceOfTheirOwnAndLeaveTheEffectPlaying) {

@@ -1,12 +1,23 @@
 #include "platform/engine/pointer_router.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/scene/scene.h"
 #include "platform/scene/tap_area.h"
 #include "platform/ui/canvases.h"
 
 namespace dustwell {
+namespace {
+
+/// It is drawn: it is live, and so is its canvas.
+bool OnScreen(const Widget& widget) {
+  const Widget* root = &widget;
+  while (root->parent()) root = root->parent();
+  return widget.live() && root->live();
+}
+
+}  // namespace
 
 PressTarget PressTargetAt(const Scene& scene, Vec2 pixel) {
   Widget* widget = WidgetAt(scene, pixel);
@@ -23,6 +34,9 @@ void PointerRouter::Route(Scene& scene, float now) {
   input_.scroll = std::exchange(scroll_, 0);
   for (Touch& touch : input_.touches) touch.delta = {};
   pressedThisStep_.clear();
+  // A window put away under a held finger, by the back key or by the game, takes what the finger held with it: a
+  // slider there would go on setting what can no longer be seen.
+  if (pressedWidget_ && !OnScreen(*pressedWidget_)) std::exchange(pressedWidget_, nullptr)->OnPointerReleased(false);
 
   for (const PointerEvent& event : events_) {
     switch (event.kind) {
