@@ -226,6 +226,29 @@ TEST_F(UiTest, TheTopmostObjectIsTappedAndTheFingerThatStaysAfterAPinchBecomesTh
   EXPECT_FALSE(engine.input().regripped);
 }
 
+TEST_F(UiTest, AnObjectNarrowerThanAFingertipTakesTapsAcrossOneAtEveryZoomButNotFromItsNeighbours) {
+  Object& seed = scene().Create("seed", {0, 0});
+  seed.Add<TapArea>(Rect::Around({}, {0.2f, 0.2f}));
+  seed.Add<Tappable>(events);
+  Thing("house", {1.7f, 0});
+  const Camera& camera = scene().camera;
+  const auto tapBeside = [&](float canvasUnits) {
+    Pause(kGuardSteps);
+    Tap(camera.WorldToScreen({}) + Vec2{canvasUnits, 0});
+    return Step();
+  };
+  // Half a fingertip either side of it, as the view widens; beyond that the map is bare, and its neighbour's own
+  // area is its neighbour's.
+  for (const float zoom : {2.0f, 5.0f, 10.0f}) {
+    scene().camera.orthographicSize = zoom;
+    SCOPED_TRACE(zoom);
+    EXPECT_THAT(tapBeside(-PointerRouter::kFingertip / 2 + 1), ElementsAre("tap seed"));
+    EXPECT_THAT(tapBeside(-PointerRouter::kFingertip / 2 - 1), IsEmpty());
+    EXPECT_THAT(tapBeside(camera.PixelsPerUnit() * 0.75f), ElementsAre("tap house"));
+  }
+  EXPECT_THAT(tapBeside(camera.PixelsPerUnit() * 0.6f), ElementsAre("tap seed"));  // Nearer it than the house.
+}
+
 TEST_F(UiTest, ADragThatEndsWithinOneStepIsStillDeliveredAndTapsNothing) {
   Thing("house", {0, 0});
   engine.Send({Kind::Down, kMiddle});

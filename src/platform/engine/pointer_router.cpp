@@ -23,7 +23,9 @@ PressTarget PressTargetAt(const Scene& scene, Vec2 pixel) {
   Widget* widget = WidgetAt(scene, pixel);
   if (widget && !widget->style.backdrop) return {.widget = widget};
   const Vec2 point = scene.camera.ScreenToWorld(pixel);
-  TapArea* area = widget ? TapAreaAt(scene, point, TapArea::Reach::OverWindows) : TapAreaAt(scene, point);
+  const float fingertip = PointerRouter::kFingertip * CanvasScale(scene) / scene.camera.PixelsPerUnit();
+  const TapArea::Reach reach = widget ? TapArea::Reach::OverWindows : TapArea::Reach::Map;
+  TapArea* area = TapAreaAt(scene, point, reach, fingertip);
   if (area) return {.object = &area->object()};
   return {.widget = widget};
 }

@@ -22,8 +22,8 @@ struct PressTarget {
   }
 };
 
-/// The widget at that pixel, or the world object that a tap there reaches. A window's backdrop hides the world from
-/// every object but those that take taps over windows.
+/// The widget at that pixel, or the world object that a tap there reaches, which is never narrower than a fingertip. A
+/// window's backdrop hides the world from every object but those that take taps over windows.
 PressTarget PressTargetAt(const Scene& scene, Vec2 pixel);
 
 /// Turns raw pointer events into the step's `Input`, and into button presses, slider moves, taps and drags.
@@ -37,6 +37,8 @@ class PointerRouter {
  public:
   /// Canvas units that a finger may wander and still tap.
   static constexpr float kTapSlop = 10;
+  /// The least, in canvas units, that an object on the map takes taps across, however far the view is zoomed out.
+  static constexpr float kFingertip = 44;
   /// How long, in real seconds, and how near, in canvas units (60 pixels at 1280x720), a press is guarded after a tap.
   static constexpr float kGuardSeconds = 0.33f;
   static constexpr float kGuardReach = 37.5f;

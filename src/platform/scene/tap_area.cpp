@@ -1,5 +1,7 @@
 #include "platform/scene/tap_area.h"
 
+#include <algorithm>
+
 #include "platform/scene/scene.h"
 
 namespace dustwell {
@@ -10,14 +12,35 @@ bool IsInFront(const TapArea& area, const TapArea& other) {
   return area.object().WorldPosition().y <= other.object().WorldPosition().y;
 }
 
+/// How far the point lies outside the rectangle: 0 inside it.
+float DistanceOutside(const Rect& rect, Vec2 point) {
+  const Vec2 nearest{std::clamp(point.x, rect.origin.x, rect.End().x),
+                     std::clamp(point.y, rect.origin.y, rect.End().y)};
+  return Distance(point, nearest);
+}
+
 }  // namespace
 
-TapArea* TapAreaAt(const Scene& scene, Vec2 point, TapArea::Reach from) {
+TapArea* TapAreaAt(const Scene& scene, Vec2 point, TapArea::Reach from, float fingertip) {
   TapArea* top = nullptr;
   for (TapArea* area : scene.tapAreas()) {
     if (!area->live() || area->object().doomed() || !area->WorldBounds().Contains(point)) continue;
     if (area->reach < from) continue;
     if (!top || IsInFront(*area, *top)) top = area;
+  }
+  if (top || fingertip <= 0) return top;
+
+  float nearest = 0;
+  for (TapArea* area : scene.tapAreas()) {
+    if (!area->live() || area->object().doomed() || area->reach < from) continue;
+    const Rect bounds = area->WorldBounds();
+    const Vec2 reached{std::max(bounds.size.x, fingertip), std::max(bounds.size.y, fingertip)};
+    if (!Rect::Around(bounds.Center(), reached).Contains(point)) continue;
+    const float distance = DistanceOutside(bounds, point);
+    if (!top || distance < nearest || (distance == nearest && IsInFront(*area, *top))) {
+      top = area;
+      nearest = distance;
+    }
   }
   return top;
 }

@@ -33,7 +33,9 @@ class TapsForParent final : public Component {
   }
 };
 
-/// The area that a tap at that world point would reach, among those that taps reach from `from`, or null.
-TapArea* TapAreaAt(const Scene& scene, Vec2 point, TapArea::Reach from = TapArea::Reach::Map);
+/// The area that a tap at that world point would reach, among those that taps reach from `from`, or null. Where the
+/// point is in none, an area narrower than `fingertip` (world units) takes it as though it were that wide, the nearest
+/// first: a finger can't aim finer than its tip, whatever the zoom.
+TapArea* TapAreaAt(const Scene& scene, Vec2 point, TapArea::Reach from = TapArea::Reach::Map, float fingertip = 0);
 
 }  // namespace dustwell
