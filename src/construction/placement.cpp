@@ -134,7 +134,8 @@ bool PreBuild::IsFreeAt(Vec2 spot) {
 
 void PreBuild::Settle() {
   const Camera& camera = scene().camera;
-  const std::vector<Rect> covered = CoveredAreas(scene());
+  // A notice beside it will soon be gone, and lets a finger through to it meanwhile.
+  const std::vector<Rect> covered = CoveredAreas(scene(), true);
   const Vec2 here = object().position;
   const std::optional<float> hidden = HiddenAt(camera, look_.reach, covered, here);
   if (hidden == 0.0f) return;

@@ -144,6 +144,26 @@ TEST_F(PlacementTest, AFingerThatLetsGoOverThePanelsOrAtTheScreensEdgeLeavesItWh
   }
 }
 
+TEST_F(PlacementTest, ANoticeWhereTheFingerLetsGoLeavesItThere) {
+  RichColony();
+  const Camera& camera = game.scene().camera;
+  Pick(House1);
+  game.engine().Notify("building_menu.upgrade.waits_for_a_site");
+  game.WaitUntil([this] { return !NoticeOnScreen().empty(); }, 5);
+  ShownWidgets(game.scene());
+  const Vec2 drop = game.FindObject("Notices").Get<NoticeBar>()->bar->rect().Center() * CanvasScale(game.scene());
+  const Object& placement = game.FindObject("tag:build");
+  game.engine().Send(
+      {PointerEvent::Kind::Down, camera.WorldToScreen(placement.position - PreBuild::kOffsetFromPointer)});
+  game.Steps(1);
+  game.engine().Send({PointerEvent::Kind::Move, drop});
+  game.Steps(1);
+  game.engine().Send({PointerEvent::Kind::Up, drop});
+  game.Steps(2);
+  ASSERT_FALSE(NoticeOnScreen().empty());
+  EXPECT_LT(Distance(placement.position, camera.ScreenToWorld(drop) + PreBuild::kOffsetFromPointer), 0.001f);
+}
+
 TEST_F(PlacementTest, EachNewBuildingStartsOnFreeGroundThoughTheLastWasAcceptedWhereItStarted) {
   RichColony();
   for (const Vec2 shape : {Vec2{960, 720}, Vec2{1680, 720}}) {

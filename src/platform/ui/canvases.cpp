@@ -123,13 +123,13 @@ Widget* WidgetAt(const std::vector<Widget*>& shown, Vec2 canvasPoint) {
   return top;
 }
 
-std::vector<Rect> CoveredAreas(const Scene& scene) {
+std::vector<Rect> CoveredAreas(const Scene& scene, bool forGood) {
   const float scale = CanvasScale(scene);
   std::vector<Rect> covered;
   for (const Widget* widget : ShownWidgets(scene)) {
     const Style& style = widget->style;
     const bool paints = style.opacity > 0 && (style.paint.fill.a > 0 || style.paint.borderWidth > 0);
-    if ((paints || style.blocksTaps) && !style.backdrop) covered.push_back(widget->rect() * scale);
+    if (((paints && !forGood) || style.blocksTaps) && !style.backdrop) covered.push_back(widget->rect() * scale);
   }
   return covered;
 }

@@ -26,8 +26,8 @@ Widget* WidgetAt(const Scene& scene, Vec2 pixel);
 Widget* WidgetAt(const std::vector<Widget*>& shown, Vec2 canvasPoint);
 
 /// What the interface hides of the world, in pixels: the shown widgets that paint or block taps, but for the
-/// ground around a window.
-std::vector<Rect> CoveredAreas(const Scene& scene);
+/// ground around a window. `forGood` leaves out what lets taps through, as a notice does that comes and goes.
+std::vector<Rect> CoveredAreas(const Scene& scene, bool forGood = false);
 
 /// What Escape and the back key reach: the frontmost usable way out among the shown widgets. A screen that takes
 /// every tap and has no usable way out in front of it (the loading screen, a video, a window whose way out is off for
