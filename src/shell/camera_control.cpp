@@ -8,6 +8,9 @@ namespace dustwell {
 namespace {
 
 constexpr float kZoomPerNotch = 0.5f;
+/// The height of the screen whose pixels a pinch is measured in. A finger crosses more pixels of a denser screen, but
+/// the same share of it, and zooms as far.
+constexpr float kPinchPixels = 720;
 /// The view's half width, as a multiple of its half height, that the bounds allow for.
 constexpr float kSideMargin = 1.75f;
 constexpr float kFogFromSize = 9;
@@ -63,7 +66,8 @@ void ZOOM_CAMERA::FollowFingers() {
     const Touch& b = input.touches[1];
     const Vec2 aBefore = a.position - a.delta;
     const Vec2 bBefore = b.position - b.delta;
-    const float spread = Distance(a.position, b.position) - Distance(aBefore, bBefore);
+    const float spread =
+        (Distance(a.position, b.position) - Distance(aBefore, bBefore)) * kPinchPixels / camera.viewport.y;
     ZoomAbout(spread * limits_.zoomMagnitude, (aBefore + bBefore) / 2, (a.position + b.position) / 2);
   }
 }

@@ -9,7 +9,7 @@ namespace dustwell {
 struct CameraLimits {
   float zoomOutMin = 4;     ///< The closest view's half height, in world units.
   float zoomOutMax = 10;    ///< The widest view's.
-  float zoomMagnitude = 0;  ///< Half height per pixel of pinch.
+  float zoomMagnitude = 0;  ///< Half height per pixel of pinch, on a screen `kPinchPixels` high.
   bool bounds = false;      ///< Keeps the view between the two corners below.
   Vec2 minCameraPos;
   Vec2 maxCameraPos;

@@ -62,6 +62,25 @@ TEST_F(ColonyEffectsTest, APinchKeepsTheMapUnderTheFingersAndTheFingerThatStaysP
   Send(Kind::Up, {640, 430}, 2);
 }
 
+TEST_F(ColonyEffectsTest, APinchAcrossTheSameShareOfTheScreenZoomsAsFarOnAnyScreen) {
+  std::vector<float> zoomed;
+  for (const Vec2 shape : {Vec2{1280, 720}, Vec2{1600, 720}, Vec2{2340, 1080}, Vec2{3200, 1440}}) {
+    game.engine().Resize(shape);
+    camera().orthographicSize = 7;
+    game.Steps(1);
+    // From a fifth of its height apart to a third.
+    const Vec2 middle = shape / 2;
+    Send(Kind::Down, middle - Vec2{shape.y / 10, 0}, 1);
+    Send(Kind::Down, middle + Vec2{shape.y / 10, 0}, 2);
+    Send(Kind::Move, middle + Vec2{shape.y * (1.0f / 3 - 1.0f / 10), 0}, 2);
+    zoomed.push_back(7 - camera().orthographicSize);
+    Send(Kind::Up, middle, 1);
+    Send(Kind::Up, middle, 2);
+  }
+  EXPECT_GT(zoomed.front(), 1);
+  for (const float zoom : zoomed) EXPECT_NEAR(zoom, zoomed.front(), 0.001f);
+}
+
 TEST_F(ColonyEffectsTest, TheWheelZoomsAboutThePointerWithinTheLimits) {
   Send(Kind::Move, {500, 300});
   const Vec2 pointed = camera().ScreenToWorld({500, 300});
