@@ -6,7 +6,7 @@
 
 namespace dustwell {
 
-/// Which totals the head-up display warns of, as a bookkeeping tick finds them.
+/// Which totals the head-up display warns of.
 struct Shortages {
   bool housing = false;  ///< More colonists than homes for them.
   bool water = false;    ///< Less water than colonists.
@@ -24,9 +24,9 @@ class ColonyDisplay {
 
   /// On every frame: the stocks, the colonists against their homes, and the happiness.
   virtual void ShowStocks(const ColonyState& state) = 0;
-  /// On each bookkeeping tick.
+  /// On every frame, after the stocks: what to warn of, as the colony is in that frame.
   virtual void ShowShortages(const Shortages& shortages) = 0;
-  /// On each bookkeeping tick: the jobs, as the tick before counted them.
+  /// On every frame: the jobs on offer, as the building slots and the deposits hold them in that frame.
   virtual void ShowJobs(float jobs) = 0;
   /// On every frame: the time of day, in game seconds from 0 to `kDaySeconds`.
   virtual void ShowClock(float second) = 0;

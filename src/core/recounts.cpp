@@ -2,6 +2,7 @@
 
 #include "core/building_slots.h"
 #include "core/game_manager.h"
+#include "core/totals.h"
 #include "platform/base/random.h"
 
 namespace dustwell {
@@ -36,12 +37,17 @@ void GameManager::RefreshLocatariCase() {
   }
 }
 
-void GameManager::CatiOameniLucreaza() {
+float JobsOnOffer(const ColonyState& state) {
   float jobs = 0;
   for (int slot = 1; slot <= kBuildingSlots; ++slot) {
     if (BedsIn(state.NumeCladire[slot]) == 0) jobs += state.NumarAngajatiNecesari[slot];
   }
   for (const Deposit& deposit : state.deposits) jobs += deposit.hired;
+  return jobs;
+}
+
+void GameManager::CatiOameniLucreaza() {
+  const float jobs = JobsOnOffer(state);
   state.cateLocuriDeMunca = jobs;
   hud.textConstructori.SetActive(state.inConstructie && state.nrOameni <= jobs);
 }

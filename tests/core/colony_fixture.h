@@ -18,7 +18,6 @@ namespace dustwell {
 struct RecordingDisplay final : ColonyDisplay {
   ColonyState stocks;  ///< As the last frame showed them.
   Shortages shortages;
-  int shortageCalls = 0;
   float jobs = -1;
   float clock = -1;
   float airDropWait = -1;
@@ -31,10 +30,7 @@ struct RecordingDisplay final : ColonyDisplay {
   int menusClosed = 0;
 
   void ShowStocks(const ColonyState& state) override { stocks = state; }
-  void ShowShortages(const Shortages& shown) override {
-    shortages = shown;
-    ++shortageCalls;
-  }
+  void ShowShortages(const Shortages& shown) override { shortages = shown; }
   void ShowJobs(float count) override { jobs = count; }
   void ShowClock(float second) override { clock = second; }
   void ShowAirDropWait(float seconds) override { airDropWait = seconds; }

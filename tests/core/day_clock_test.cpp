@@ -105,30 +105,41 @@ TEST_F(DayClock, TheHudShowsStocksAndWarnsOfShortage) {
   EXPECT_EQ(state().totalResurse, 9.5f);
 }
 
-TEST_F(DayClock, TheStocksBarShowsEachChangeInTheFrameOfIt) {
+TEST_F(DayClock, TheHudShowsEachChangeInTheFrameOfIt) {
   Enter();
   Tick();
-  const int warnings = display.shortageCalls;
-  const float jobs = display.jobs;
+  const float countedJobs = state().cateLocuriDeMunca;
 
   const std::pair<float ColonyState::*, float> kFigures[] = {
-      {&ColonyState::Rapa, 40.4f}, {&ColonyState::RmancareBruta, 7}, {&ColonyState::Rmancare, 2.6f},
-      {&ColonyState::Rlemn, 11},   {&ColonyState::Rcherestea, 12},   {&ColonyState::Rfier, 13},
-      {&ColonyState::Rnisip, 14},  {&ColonyState::Runelte, 15},      {&ColonyState::Rarme, 16},
-      {&ColonyState::Rcurent, 17},
+      {&ColonyState::Rapa, 4.4f}, {&ColonyState::RmancareBruta, 7}, {&ColonyState::Rmancare, 2.6f},
+      {&ColonyState::Rlemn, 11},  {&ColonyState::Rcherestea, 12},   {&ColonyState::Rfier, 13},
+      {&ColonyState::Rnisip, 14}, {&ColonyState::Runelte, 15},      {&ColonyState::Rarme, 16},
+      {&ColonyState::Rcurent, 7},
   };
   for (const auto& [stock, amount] : kFigures) state().*stock = amount;
   state().nrOameni = 9;
   state().Rfericire = 64;
-  state().cateLocuriDeMunca = 30;
+  state().deposits[2].hired = 3;
+  state().deposits[5].hired = 7;
   engine.Step();
 
   ASSERT_GT(state().timpDelay, 2) << "no bookkeeping tick came in between";
   for (const auto& [stock, amount] : kFigures) EXPECT_EQ(display.stocks.*stock, amount);
   EXPECT_EQ(display.stocks.nrOameni, 9);
   EXPECT_EQ(display.stocks.Rfericire, 64);
-  EXPECT_EQ(display.shortageCalls, warnings) << "warnings wait for the tick";
-  EXPECT_EQ(display.jobs, jobs) << "so do the jobs";
+  EXPECT_EQ(display.jobs, 10) << "a hire shows at once";
+  EXPECT_EQ(state().cateLocuriDeMunca, countedJobs) << "though the rules count the jobs on the tick";
+  EXPECT_TRUE(display.shortages.water);
+  EXPECT_FALSE(display.shortages.food);
+  EXPECT_TRUE(display.shortages.energy);
+  EXPECT_TRUE(display.shortages.jobs);
+
+  state().Rapa = 9;
+  state().deposits[5].hired = 0;
+  engine.Step();
+  EXPECT_FALSE(display.shortages.water) << "a warning goes with the figure it colours";
+  EXPECT_FALSE(display.shortages.jobs);
+  EXPECT_EQ(display.jobs, 3);
 }
 
 TEST_F(DayClock, DepositsAreFlooredRefilledAndRegrownOnceADay) {

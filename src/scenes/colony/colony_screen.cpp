@@ -39,7 +39,11 @@ void ColonyScreen::ShowShortages(const Shortages& shortages) {
   Warn(jobs, shortages.jobs);
 }
 
-void ColonyScreen::ShowJobs(float count) { jobs->text = FormatGeneral(count); }
+void ColonyScreen::ShowJobs(float count) {
+  if (count == shownJobs_) return;
+  shownJobs_ = count;
+  jobs->text = FormatGeneral(count);
+}
 
 void ColonyScreen::ShowDate(float number, float degrees, std::optional<int> month) {
   year->text = FormatGeneral(number);

@@ -61,6 +61,7 @@ class ColonyScreen final : public Component, public ColonyDisplay {
     return none;
   }();
   std::array<float, 2> shownColonists_{kNothingShown, kNothingShown};  ///< And their homes.
+  float shownJobs_ = kNothingShown;
 };
 
 }  // namespace dustwell
