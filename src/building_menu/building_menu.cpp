@@ -8,27 +8,19 @@
 namespace dustwell {
 namespace {
 
-// The refresh countdown runs from the first of these to below the second.
-constexpr float kCountdownStart = 20;
-constexpr float kCountdownEnd = 1;
-
 constexpr float kWorkersNoteSeconds = 2;
 
 }  // namespace
 
 void CanvasMeniuCladire::Update(float dt) {
-  cronometru_ -= dt;
-  if (!panel_ || cronometru_ < kCountdownEnd) {
-    cronometru_ = kCountdownStart;
-    Refresh();
-  }
-
   cronReftxtAng_ += dt;
   if (nrAngajatiMaximScrisRefresh_ && cronReftxtAng_ > kWorkersNoteSeconds) {
     cronReftxtAng_ = 0;
     widgets.maximAngajati.Hide();
   }
 }
+
+void CanvasMeniuCladire::LateUpdate(float /*dt*/) { Refresh(); }
 
 void CanvasMeniuCladire::Open() {
   ForgetBuilding();
@@ -42,8 +34,6 @@ void CanvasMeniuCladire::InchideMeniuCladire() {
   canvasMeniuCladire_.SetEnabled(false);
   SetEnabled(false);
 }
-
-void CanvasMeniuCladire::DaRefreshMeniuCladiri() { cronometru_ = 0; }
 
 void CanvasMeniuCladire::ForgetBuilding() {
   panel_ = nullptr;

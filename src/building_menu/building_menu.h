@@ -21,11 +21,12 @@ class CanvasMeniuCladire final : public Component {
 
   void Start() override { SetEnabled(false); }
   void Update(float dt) override;
+  /// Shows the open building as the colony is in this frame, after every rule of the frame has had its turn.
+  void LateUpdate(float dt) override;
 
   /// Shows the building in whose name the menu lock has just been taken.
   void Open();
-  void InchideMeniuCladire();    ///< Closes the menu.
-  void DaRefreshMeniuCladiri();  ///< Has it redrawn on its next frame.
+  void InchideMeniuCladire();  ///< Closes the menu.
 
   // Services for the open building. Each does nothing where it doesn't apply or can't be paid for.
 
@@ -87,7 +88,6 @@ class CanvasMeniuCladire final : public Component {
   /// The panel of its type; null until a refresh has recognised the name, and played the panel's sound.
   const BuildingPanel* panel_ = nullptr;
   Cost nrResursa_;                            ///< The repair price last shown.
-  float cronometru_ = 0;                      ///< Counts down to the next refresh.
   float cronReftxtAng_ = 0;                   ///< Seconds since the note about workers was last put away.
   bool nrAngajatiMaximScrisRefresh_ = false;  ///< Hiring has been tried, so that note may be showing.
   bool upgrade_ = false;                      ///< An upgrade has been ordered since the scene started.

@@ -2,6 +2,7 @@
 
 #include "building_menu/building_menu.h"
 #include "core/building_slots.h"
+#include "core/totals.h"
 #include "platform/base/numbers.h"
 #include "shell/i18n.h"
 
@@ -66,7 +67,7 @@ void CanvasMeniuCladire::ShowCondition(const OpenBuilding& building) {
   const ConditionWidgets& view = widgets.condition;
   const float condition = state_.viataCladire[building.slot];
   view.sliderViata->value = condition;
-  view.percentage->text = FormatF0(condition) + "%";
+  view.percentage->text = ConditionFigure(condition);
 
   const bool worn = NeedsRepair(building);
   view.deReparat.SetActive(worn);
@@ -100,7 +101,8 @@ void CanvasMeniuCladire::ShowUpgrade() const {
   view.tooCostly.SetActive(state_.cercetareCasa2 && !CanUpgrade());
 }
 
-void CanvasMeniuCladire::ShowStock() const { ShowTally(widgets.stock, state_.totalResurse, state_.spatiuDepozit); }
+// The stocks as the bar at the top shows them, not as the last tick added them up.
+void CanvasMeniuCladire::ShowStock() const { ShowTally(widgets.stock, StoredTotal(state_), state_.spatiuDepozit); }
 
 void CanvasMeniuCladire::ShowDead() const {
   const BurialWidgets& view = widgets.burial;

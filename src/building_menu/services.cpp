@@ -30,7 +30,6 @@ void CanvasMeniuCladire::AngajeazaOameniPlus() {
     }
   }
   nrAngajatiMaximScrisRefresh_ = true;
-  DaRefreshMeniuCladiri();
 }
 
 void CanvasMeniuCladire::AngajeazaOameniMinus() {
@@ -83,7 +82,6 @@ void CanvasMeniuCladire::ReparaCladirea() {
   manager_.Play(Sound::SoundBuild);
   state_.viataCladire[building->slot] = kFullCondition;
   if (const Object* repaired = FindOpenObject()) RepairMarkerOf(*repaired).Hide();
-  DaRefreshMeniuCladiri();
 }
 
 Refusal CanvasMeniuCladire::BurialRefusal() const {

@@ -1,12 +1,6 @@
 #include "construction/affordability_check.h"
 
 namespace dustwell {
-namespace {
-
-constexpr float kCountdownStart = 5;
-constexpr float kCountdownEnd = 1;
-
-}  // namespace
 
 void PoateFiConstruit::Verifica(BuildingType type) {
   for (const Offer& offer : offers) {
@@ -14,7 +8,6 @@ void PoateFiConstruit::Verifica(BuildingType type) {
     offer.accept.Hide();
   }
   offers[IndexOf(type)].summary.Show();
-  timpDelay_ = 0;
   ceVerifica_ = type;
 }
 
@@ -23,10 +16,7 @@ void PoateFiConstruit::RenuntaConstructieFaraEnergie() {
   ceVerifica_.reset();
 }
 
-void PoateFiConstruit::Update(float dt) {
-  timpDelay_ -= dt;
-  if (timpDelay_ >= kCountdownEnd) return;
-  timpDelay_ = kCountdownStart;
+void PoateFiConstruit::LateUpdate(float /*dt*/) {
   if (ceVerifica_) Check(*ceVerifica_);
 }
 

@@ -30,14 +30,14 @@ class PoateFiConstruit final : public Component {
   /// Gives up on a type that the colony can't pay for.
   void RenuntaConstructieFaraEnergie();
 
-  void Update(float dt) override;
+  /// Judges the chosen type again in every frame, so that its accept button is offered exactly while it may be used.
+  void LateUpdate(float dt) override;
 
  private:
   void Check(BuildingType type) const;
 
   GameManager& manager_;
   std::optional<BuildingType> ceVerifica_;  ///< The chosen type.
-  float timpDelay_ = 0;                     ///< Counts down to the next check.
 };
 
 }  // namespace dustwell

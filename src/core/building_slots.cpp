@@ -1,8 +1,12 @@
 #include "core/building_slots.h"
 
+#include <algorithm>
+
 #include "platform/base/numbers.h"
 
 namespace dustwell {
+
+std::string ConditionFigure(float condition) { return FormatF0(std::max(condition, 0.0f)) + "%"; }
 
 Cost RepairPrice(const Cost& fullRepair, float condition) {
   const float wear = (kFullCondition - condition) / kFullCondition;

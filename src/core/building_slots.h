@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/building_types.h"
 
@@ -17,6 +18,8 @@ inline constexpr float kUpgradeOrder = CodeOf(BuildingType::House2);
 
 /// The worn share of the full repair, in whole units. Below condition 0 it keeps rising.
 Cost RepairPrice(const Cost& fullRepair, float condition);
+/// A condition as every panel writes it: "79%". Wear may take it below 0, which shows as "0%", as its bar does.
+std::string ConditionFigure(float condition);
 
 /// The first slot with neither a building nor a waiting upgrade order, which still needs the slot's position.
 std::optional<int> FirstFreeBuildingSlot(const ColonyState& state);

@@ -4,16 +4,8 @@
 #include "shell/attention.h"
 
 namespace dustwell {
-namespace {
 
-constexpr float kRefreshSeconds = 5;
-
-}  // namespace
-
-void MeniuExplorare::Update(float dt) {
-  timer_ += dt;
-  if (timer_ > kRefreshSeconds) Refresh();
-}
+void MeniuExplorare::LateUpdate(float /*dt*/) { Refresh(); }
 
 void MeniuExplorare::Open() {
   canvasMeniuExplorare_.SetEnabled(true);
@@ -52,7 +44,6 @@ bool MeniuExplorare::CanFormTeam() const { return !manager_.state.suntExplorator
 void MeniuExplorare::DistrugeOmDinColonie() { manager_.RemoveColonists(kTeamSize); }
 
 void MeniuExplorare::Refresh() {
-  timer_ = 0;
   const bool hasTeam = manager_.state.suntExploratoriLookoutPost;
   textInfoSuntExploratori.SetActive(hasTeam);
   textInfoNuSuntExploratori.SetActive(!hasTeam);

@@ -26,7 +26,9 @@ class MeniuExplorare final : public Component {
   Switchable tooFewColonists;
   Image* mapButtonPicture = nullptr;
 
-  void Update(float dt) override;
+  /// While it is open, it shows the colony as it is in every frame: the offer of a team stands exactly while it can be
+  /// taken.
+  void LateUpdate(float dt) override;
 
   void Open();
   void InchideMeniul();             ///< Closes the menu.
@@ -41,7 +43,6 @@ class MeniuExplorare final : public Component {
 
   GameManager& manager_;
   Canvas& canvasMeniuExplorare_;
-  float timer_ = 0;  ///< Seconds since the last refresh.
 };
 
 /// Opens that menu when the lookout post is tapped.

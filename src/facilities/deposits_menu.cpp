@@ -11,7 +11,6 @@
 namespace dustwell {
 namespace {
 
-constexpr float kRefreshSeconds = 0.2f;
 constexpr float kLimitNoticeSeconds = 3;
 
 }  // namespace
@@ -41,12 +40,7 @@ void ResurseFier::InchideMeniul() {
 }
 
 void ResurseFier::Update(float dt) {
-  cronometruR_ += dt;
   cronometruR2_ += dt;
-  if (cronometruR_ < kRefreshSeconds) return;
-  cronometruR_ = 0;
-  Refresh();
-
   if (cronometruR2_ < kLimitNoticeSeconds) return;
   cronometruR2_ = 0;
   ShowLimit(false);

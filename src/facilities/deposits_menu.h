@@ -36,7 +36,6 @@ class ResurseFier final : public FacilityMenu {
   void ShowLimit(bool reached) const;
   void Refresh() override;
 
-  float cronometruR_ = 0;   ///< Seconds since the last timed refresh.
   float cronometruR2_ = 0;  ///< Seconds since the limit notice was last cleared.
 };
 

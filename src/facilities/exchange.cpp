@@ -8,7 +8,6 @@
 namespace dustwell {
 namespace {
 
-constexpr float kRefreshSeconds = 1;
 constexpr float kMostColonistsPerOrder = 10;
 
 }  // namespace
@@ -73,13 +72,6 @@ void EnergieResurse::PlaseazaComanda() {
 
 void EnergieResurse::ShowPaymentSteps() const { ShowSteps(widgets, order_.numarResurseVandute, state_.Rcurent); }
 
-void EnergieResurse::Update(float dt) {
-  // The energy may change at any moment, and with it the next step.
-  ShowPaymentSteps();
-  timpCronometru_ += dt;
-  if (timpCronometru_ >= kRefreshSeconds) Refresh();
-}
-
 std::string_view EnergieResurse::AdviceKey() const {
   if (!HasEnergy() || !CanPay()) return "exchange.advice.energy";
   if (order_.colonists) return "exchange.advice.colonists";
@@ -98,7 +90,6 @@ void EnergieResurse::Refresh() {
   widgets.BTN_spreCurent.SetActive(!HasEnergy());
   ShowAvailable(*widgets.btnPlaseazaComanda, OrderIsSound());
   ShowPaymentSteps();
-  timpCronometru_ = 0;
 }
 
 }  // namespace dustwell

@@ -30,8 +30,6 @@ class EnergieResurse final : public FacilityMenu {
   void InchideMeniul() { Close(); }  ///< Closes the exchange.
   Refusal OrderRefusal() const;      ///< The order's check.
 
-  void Update(float dt) override;
-
  private:
   struct Order {
     const TradeGood* good = nullptr;
@@ -52,7 +50,6 @@ class EnergieResurse final : public FacilityMenu {
   void Refresh() override;
 
   Order order_;
-  float timpCronometru_ = 0;  ///< Seconds since the last refresh.
 };
 
 // What the buttons put at stake.

@@ -13,6 +13,10 @@ void FacilityMenu::Start() {
   SetEnabled(false);
 }
 
+void FacilityMenu::LateUpdate(float /*dt*/) {
+  if (canvas_.enabled()) Refresh();
+}
+
 void FacilityMenu::Close() {
   state_.esteDeschisMeniu = false;
   canvas_.SetEnabled(false);

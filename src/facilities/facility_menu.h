@@ -6,7 +6,7 @@
 namespace dustwell {
 
 /// A menu that holds the menu lock while it is open. It sits on its canvas's object, and its component rests while it
-/// is closed.
+/// is closed, but for a generator that runs.
 class FacilityMenu : public Component {
  public:
   FacilityMenu(GameManager& manager, Canvas& canvas) : manager_(manager), state_(manager.state), canvas_(canvas) {}
@@ -17,6 +17,9 @@ class FacilityMenu : public Component {
   void Open();
 
   void Start() override;
+  /// While it is open, it shows the colony as it is in every frame, after every rule of the frame has had its turn:
+  /// a figure, or a button's being offered, is never one that a timer has yet to catch up with.
+  void LateUpdate(float dt) override;
 
  protected:
   /// Brings every widget in line with the colony.

@@ -18,7 +18,8 @@ struct GreenhouseWidgets {
   Numbered<Switchable, kSpoiledDay> today;  ///< Marks the crop's day on the chart.
 };
 
-/// The greenhouse's menu, which plants and harvests the crop. A harvest pays what the menu showed when it was opened.
+/// The greenhouse's menu, which plants and harvests the crop. A harvest pays what the menu shows, which follows the
+/// crop as it ripens.
 class SeraMeniu final : public FacilityMenu {
  public:
   using FacilityMenu::FacilityMenu;

@@ -61,7 +61,12 @@ void MeniuLegislatie::MinusCaini() {
   if (Object* dog = scene().FindWithTag(tags::kDog)) dog->Destroy();
 }
 
+void MeniuLegislatie::LateUpdate(float /*dt*/) {
+  if (shown_ != std::array{manager_.state.oreMunca, manager_.state.nrCaini}) RefreshInfoLegislatie();
+}
+
 void MeniuLegislatie::RefreshInfoLegislatie() {
+  shown_ = {manager_.state.oreMunca, manager_.state.nrCaini};
   txtInfoOreMunca->text = FormatF0(manager_.state.oreMunca) + " ";
   txtInfoNrCaini->text = FormatF0(manager_.state.nrCaini) + "  ";
 }

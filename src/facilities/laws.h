@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <limits>
+
 #include "core/game_manager.h"
 #include "platform/ui/widgets.h"
 
@@ -33,10 +36,16 @@ class MeniuLegislatie final : public Component {
   void MinusCaini();             ///< One less.
   void RefreshInfoLegislatie();  ///< Writes the two figures.
 
+  /// Writes them again in the frame in which either changes, whoever changed it: a dog may die in an attack while the
+  /// page is open.
+  void LateUpdate(float dt) override;
+
  private:
   void ChangeHappiness(float change, Label& notice);
 
   GameManager& manager_;
+  std::array<float, 2> shown_{std::numeric_limits<float>::quiet_NaN(),
+                              std::numeric_limits<float>::quiet_NaN()};  ///< The hours and the dogs written.
 };
 
 }  // namespace dustwell

@@ -7,7 +7,6 @@
 namespace dustwell {
 namespace {
 
-constexpr float kRefreshSeconds = 0.5f;
 constexpr Cost kFullRepair{{Resource::Planks, 70}, {Resource::Tools, 65}, {Resource::Sand, 85}};
 
 Sprite PictureOf(const TradeGood* good) { return good ? IconOf(good->resource) : Sprite(); }
@@ -69,13 +68,6 @@ void MARKETmeniu::ReparaCladireMarket() {
   Refresh();
 }
 
-void MARKETmeniu::Update(float dt) {
-  // The stock may change at any moment, and with it the next step.
-  ShowPaymentSteps();
-  timpCronometru_ += dt;
-  if (timpCronometru_ >= kRefreshSeconds) Refresh();
-}
-
 float MARKETmeniu::BoughtAmount() const {
   return sold_ && bought_ ? numarResurseVandute_ * sold_->marketLevel / bought_->marketLevel : 0;
 }
@@ -99,7 +91,6 @@ void MARKETmeniu::Refresh() {
   ShowTrade();
   ShowPendingOrder();
   ShowCondition();
-  timpCronometru_ = 0;
 }
 
 void MARKETmeniu::ShowTrade() const {
@@ -134,7 +125,7 @@ void MARKETmeniu::ShowPendingOrder() const {
 void MARKETmeniu::ShowCondition() {
   const float condition = state_.viataCladireMarket;
   widgets.viataCladSlider->value = condition;
-  widgets.conditionFigure->text = FormatF0(std::max(condition, 0.0f)) + "%";
+  widgets.conditionFigure->text = ConditionFigure(condition);
   widgets.deReparat.SetActive(NeedsRepair());
   nrResursa_ = RepairPrice(kFullRepair, condition);
   widgets.showRepairPrice(nrResursa_);

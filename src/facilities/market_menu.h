@@ -46,8 +46,6 @@ class MARKETmeniu final : public FacilityMenu {
   Refusal OrderRefusal() const;   ///< The order's check.
   Refusal RepairRefusal() const;  ///< The repair's check.
 
-  void Update(float dt) override;
-
  private:
   using Choice = const TradeGood*;
 
@@ -70,7 +68,6 @@ class MARKETmeniu final : public FacilityMenu {
   Choice* cumpara1vinde2_ = nullptr;  ///< Which of the two the picker fills.
   float numarResurseVandute_ = 0;     ///< The amount sold.
   float resursaDeVerificat_ = 0;      ///< The sold resource's stock, as last read.
-  float timpCronometru_ = 0;          ///< Seconds since the last refresh.
   Cost nrResursa_;                    ///< The price of a repair, as shown.
 };
 

@@ -10,7 +10,6 @@
 namespace dustwell {
 namespace {
 
-constexpr float kRefreshSeconds = 1;
 constexpr float kDismissalHappiness = 3;
 /// A countdown with this value has run out.
 constexpr float kOverdue = -1;
@@ -23,30 +22,21 @@ void CercetareAfiseaza::Start() {
   for (int column = 2; column <= kColumnCount; ++column) coloana[column].Hide();
 }
 
-void CercetareAfiseaza::Update(float dt) {
-  timpDelay_ -= dt;
-  if (timpDelay_ >= 0) return;
-  timpDelay_ = kRefreshSeconds;
+void CercetareAfiseaza::LateUpdate(float /*dt*/) {
   if (!fereastraCercetareDeschisa_) return;
   ShowProgress();
   if (cerceteazaObiectulSelectat_) ShowOffer(*cerceteazaObiectulSelectat_);
 }
 
-void CercetareAfiseaza::InchideFereastraCercetare() {
-  fereastraCercetareDeschisa_ = false;
-  RefreshSoon();
-}
+void CercetareAfiseaza::InchideFereastraCercetare() { fereastraCercetareDeschisa_ = false; }
 
 void CercetareAfiseaza::InchideFereastraCercetareLegiBTN() {
   manager_.hud.butonHartaMare.SetActive(manager_.state.suntExploratoriLookoutPost);
 }
 
-void CercetareAfiseaza::RefreshSoon() { timpDelay_ = kOverdue; }
-
 void CercetareAfiseaza::Select(const Technology& technology) {
   cerceteazaObiectulSelectat_ = &technology;
   fereastraCerceteaza.Show();
-  RefreshSoon();
   txtResursa1->text = FormatGeneral(technology.cost);
   imagineCladire->sprite = technologies[technology.code].picture;
   I18n::Write(*name, fmt::format("building.{}", technology.slug));
@@ -63,7 +53,6 @@ Refusal CercetareAfiseaza::PurchaseRefusal() const {
 }
 
 void CercetareAfiseaza::ButonCerceteaza() {
-  RefreshSoon();
   const Technology* technology = cerceteazaObiectulSelectat_;
   if (!technology || !CanBuy(*technology)) return;
 

@@ -44,13 +44,12 @@ class CercetareAfiseaza final : public Component {
   explicit CercetareAfiseaza(GameManager& manager) : manager_(manager) {}
 
   void Start() override;
-  void Update(float dt) override;
+  /// While the screen is open, it shows the colony as it is in every frame.
+  void LateUpdate(float dt) override;
 
   void DeschideFereastraCercetare() { fereastraCercetareDeschisa_ = true; }  ///< The screen is opened.
   void InchideFereastraCercetare();                                          ///< The screen is closed.
   void InchideFereastraCercetareLegiBTN();                                   ///< The whole window is closed.
-  /// Has the columns and the details brought up to date before the frame is drawn.
-  void RefreshSoon();
 
   void Select(const Technology& technology);
   void ButonCerceteaza();           ///< Buys the selected technology.
@@ -68,7 +67,6 @@ class CercetareAfiseaza final : public Component {
   GameManager& manager_;
   bool fereastraCercetareDeschisa_ = false;                 ///< The screen is open.
   const Technology* cerceteazaObiectulSelectat_ = nullptr;  ///< The selection.
-  float timpDelay_ = 0;                                     ///< Seconds to the next refresh.
 };
 
 // What the buttons put at stake.

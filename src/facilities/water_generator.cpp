@@ -66,9 +66,6 @@ void APAmeniu::Update(float dt) {
   timpDelay_ -= dt;
   if (timpDelay_ >= 0) return;
   timpDelay_ = kTickSeconds;
-
-  widgets.slider_apa->value = timpCronometru_;
-  Refresh();
   if (!state_.cercetarePompaApa) return;
 
   // Both advance by one frame's time per tick, not by the time between ticks. That sets the generator's pace: a cycle

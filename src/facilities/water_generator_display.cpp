@@ -12,6 +12,7 @@ constexpr Color kOffColor = Color::Bytes(207, 21, 19);
 }  // namespace
 
 void APAmeniu::Refresh() {
+  widgets.slider_apa->value = timpCronometru_;
   AfiseazaInFunctieDeNivel();
   ShowRunningState();
   I18n::Write(*widgets.status, StatusKey());

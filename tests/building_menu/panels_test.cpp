@@ -4,6 +4,7 @@
 
 #include "building_menu/menu_fixture.h"
 #include "core/building_slots.h"
+#include "platform/base/numbers.h"
 #include "shell/i18n.h"
 
 namespace dustwell {
@@ -97,19 +98,29 @@ TEST_F(BuildingMenuTest, HoldsTheLockAndBlocksTheScreenUntilClosed) {
   EXPECT_TRUE(game.CanPress("DeschideMeniu"));
 }
 
-TEST_F(BuildingMenuTest, SoundsOncePerOpeningAndRefreshesEvery19Seconds) {
-  ColonyWith({Canteen});
+TEST_F(BuildingMenuTest, SoundsOncePerOpeningAndShowsEachChangeInTheFrameOfIt) {
+  ColonyWith({Canteen, Storage});
   SoundLog log;
   manager().soundEffects = &log;
   Open(Canteen, 1);
   state().viataCladire[1] = 79;
-  game.Wait(18.8f);
-  EXPECT_TRUE(Shows("100%"));
-  game.Wait(0.4f);
+  state().NumarAngajatiNecesari[1] = 2;
+  game.Steps(1);
   EXPECT_TRUE(Shows("79%"));
+  EXPECT_EQ(menu().widgets.workers.numarAngajati->text, "2");
+  game.Wait(30);
   Close();
   Open(Canteen, 1);
   EXPECT_THAT(log.heard, ElementsAre(Sound::SoundCladireCanteen, Sound::SoundCladireCanteen));
+  Close();
+
+  // The storage shows the stocks as the bar at the top does, not as the last tick added them up.
+  Open(Storage, 2);
+  const float stored = state().totalResurse;
+  state().Rlemn += 100;
+  game.Steps(1);
+  ASSERT_EQ(state().totalResurse, stored) << "no tick came in between";
+  EXPECT_EQ(menu().widgets.stock.numarAngajati->text, FormatF0(stored + 100));
 }
 
 TEST_F(BuildingMenuTest, OpenedOverAnotherBuildingItIdentifiesTheNewOne) {

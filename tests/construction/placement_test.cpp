@@ -305,13 +305,18 @@ TEST_F(PlacementTest, LimitsSpareTheBuildingsThatTheyDoNotConcern) {
   EXPECT_EQ(JudgeBuilding(state(), LookoutPost), Verdict::Allowed);
 }
 
-TEST_F(PlacementTest, AcceptFollowsTheStocksEveryFourSecondsAndAFractionShortIsEnough) {
+TEST_F(PlacementTest, AcceptFollowsTheStocksInTheFrameOfAChangeAndAFractionShortIsEnough) {
   RichColony([](ColonyState& colony) { colony.Rlemn = 14; });
   Place(House1);
-  state().Rlemn = 14.5f;
-  game.Wait(3);
   EXPECT_FALSE(game.CanPress("ConstruiesteCasa1"));
-  game.Wait(1);
+  state().Rlemn = 14.5f;
+  game.Steps(1);
+  EXPECT_TRUE(game.CanPress("ConstruiesteCasa1"));
+  state().Rlemn = 14;
+  game.Steps(1);
+  EXPECT_FALSE(game.CanPress("ConstruiesteCasa1")) << "nor is it offered a moment after the wood is gone";
+  state().Rlemn = 14.5f;
+  game.Steps(1);
   game.Press("ConstruiesteCasa1");
   EXPECT_EQ(state().Rlemn, -0.5f);
 }

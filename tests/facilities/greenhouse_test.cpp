@@ -32,7 +32,7 @@ TEST_F(GreenhouseTest, PlantingNeedsStocksButTakesNone) {
   Play("press Recolteaza\nexpect RmancareBruta == 19.5\nexpect Rapa == 44.5\nexpect seraEplantata == false");
 }
 
-TEST_F(GreenhouseTest, ASavedCropIsPicturedAndPaysOnceWhatTheMenuShowedOnOpening) {
+TEST_F(GreenhouseTest, ASavedCropIsPicturedAndPaysOnceWhatTheMenuShows) {
   Play("press Planteaza\nset seraZilePlantate 3\nset RmancareBruta 0\nsave");
   Reload();
   Play("tap Greenhouse1(Clone)");
@@ -40,7 +40,9 @@ TEST_F(GreenhouseTest, ASavedCropIsPicturedAndPaysOnceWhatTheMenuShowedOnOpening
   EXPECT_EQ(game.FindObject("Canvas_meniuSera").Get<SeraMeniu>()->widgets.imagineSera->sprite,
             "buildings/greenhouse_menu_planted");
 
-  Play("set seraZilePlantate 4\nwait 1\npress Recolteaza\nfire Recolteaza\nexpect RmancareBruta == 30");
+  // The crop ripens while the menu is open, and the menu shows it ripen: the harvest brings what it shows.
+  Play("expect \"text:+30\" == 1\nset seraZilePlantate 4\nsteps 1\nexpect \"text:+30\" == 0\nexpect secundeFixe < 100");
+  Play("expect \"text:+40\" == 1\npress Recolteaza\nfire Recolteaza\nexpect RmancareBruta == 40");
 }
 
 }  // namespace

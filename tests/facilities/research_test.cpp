@@ -55,14 +55,19 @@ TEST_F(ResearchTest, AStaleButtonBuysNothing) {
   game.Fire("ButonCerceteaza");
   EXPECT_EQ(state().Rcurent, 50) << "nothing is selected";
 
+  // The button goes in the frame in which it stops being of use; pressed from a frame before, it buys nothing.
   game.Press("ButonAdMancare");
   state().cercetareAdMancare = true;
-  game.Press("ButonCerceteaza");
+  game.Steps(1);
+  EXPECT_FALSE(game.CanPress("ButonCerceteaza"));
+  game.Fire("ButonCerceteaza");
   EXPECT_EQ(state().Rcurent, 50) << "it was given meanwhile";
 
   game.Press("ButonCimitir");
   state().Rcurent = 4;
-  game.Press("ButonCerceteaza");
+  game.Steps(1);
+  EXPECT_FALSE(game.CanPress("ButonCerceteaza"));
+  game.Fire("ButonCerceteaza");
   EXPECT_FALSE(state().cercetareCimitir);
   EXPECT_EQ(state().Rcurent, 4);
 }

@@ -24,6 +24,9 @@ struct Refused {
   std::string button;
   std::string_view reason;  ///< The key of what the notice says.
   bool sidePanel = false;   ///< The button is in a window at the side of the screen.
+  /// The button is offered only in the frames in which it may be used: the shortage takes it off the screen at once,
+  /// and leaves no press to refuse.
+  bool goesAtOnce = false;
 };
 
 std::string TapOn(BuildingType type) { return fmt::format("tap {}{}", InstanceName(type, 1), kCloneSuffix); }
@@ -80,7 +83,9 @@ const Refused kCases[] = {
      "press OpenResearch\npress ButonAdMancare\nsteps 2",
      "set Rcurent 0",
      "ButonCerceteaza",
-     "exchange.advice.energy"},
+     "exchange.advice.energy",
+     false,
+     true},
     {"build the water generator", [](ColonyState& c) { c.cercetarePompaApa = true; }, "tap GeneratorApa", "set Rlemn 0",
      "ButonNiv1", kShortOfSupplies},
     {"start the water generator",
@@ -92,8 +97,8 @@ const Refused kCases[] = {
      "generator.status.no_fuel"},
     {"plant", With(BuildingType::Greenhouse), TapOn(BuildingType::Greenhouse), "set Rapa 0", "Planteaza",
      kShortOfSupplies},
-    {"form a team", LookoutPost, "tap LookoutPost(Clone)", "set Runelte 0", "CerceteazaExploratoriBTN",
-     "lookout.short"},
+    {"form a team", LookoutPost, "tap LookoutPost(Clone)", "set Runelte 0", "CerceteazaExploratoriBTN", "lookout.short",
+     false, true},
     {"pack a day more", LookoutPost,
      "tap LookoutPost(Clone)\npress CerceteazaExploratoriBTN\npress OpenBigMap\npress ButonLostColonists\n"
      "press OpenSupplies",
@@ -103,7 +108,9 @@ const Refused kCases[] = {
      "press OpenConstructionMenu\npress RefreshOameni\npress CreazaCasa1\ndrag tag:build -3 -3",
      "set Rlemn 0",
      "ConstruiesteCasa1",
-     "build.too_dear"},
+     "build.too_dear",
+     false,
+     true},
 };
 
 void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.name; }
@@ -154,6 +161,11 @@ TEST_P(RefusalTest, APressThatIsRefusedSaysWhy) {
   const Refused& refused = GetParam();
   Open(refused);
   Play(refused.shortage);
+  if (refused.goesAtOnce) {
+    game.Steps(1);
+    EXPECT_EQ(game.FindReachable(refused.button), nullptr) << "the button outlives what it needs";
+    return;
+  }
 
   const std::vector<float> before = Stocks();
   const Button* button = game.FindReachable(refused.button);

@@ -49,8 +49,6 @@ Node Hint(std::string_view icon, std::string_view key) {
 
 Node NeedsResearch() { return Hint("lock", "building_menu.needs_research"); }
 
-Node Refreshing(Node button, Menu& menu) { return button.Does(Call<&Menu::DaRefreshMeniuCladiri>(menu)); }
-
 Node Tally(TallyWidgets& tally) {
   return Figure({Number().FontSize(20).Bind(tally.numarAngajati), Number().Ink(palette::kMuted).Bind(tally.nrResurse)});
 }
@@ -67,7 +65,7 @@ Node Workers(Menu& menu) {
   Node detail =
       Stack({Row({Bar(1, palette::kAccent).Grow().Bind(tally.bar)}), note.Hidden().Bind(menu.widgets.maximAngajati)});
   return Section("jobs", Name("building_menu.workers"), detail.MinSize(0, 20),
-                 {Refreshing(IconButton("minus").Does(Call<&Menu::AngajeazaOameniMinus>(menu)), menu),
+                 {IconButton("minus").Does(Call<&Menu::AngajeazaOameniMinus>(menu)),
                   Tally(tally).Width(34).Justify(Align::Center),
                   IconButton("plus", Tone::Primary).Does(Call<&Menu::AngajeazaOameniPlus>(menu))})
       .Bind(tally.section);
@@ -104,8 +102,7 @@ Node CoolingSystem(Menu& menu, const ColonyState& colony) {
                               .Does(Call<&Menu::SistemRacireDezactiveaza>(menu))
                               .Bind(view.sistemRacire);
   return Section("cooling", Name("building_menu.cooling"), status,
-                 {Refreshing(install, menu), Refreshing(activate, menu), Refreshing(deactivate, menu),
-                  NeedsResearch().Bind(view.locked)})
+                 {install, activate, deactivate, NeedsResearch().Bind(view.locked)})
       .Bind(view.section);
 }
 
@@ -114,8 +111,7 @@ Node Upgrade(Menu& menu, const ColonyState& colony) {
   // Pulling the house down can't be undone, so the button asks first.
   Node confirm = ButtonOf({Heading("building_menu.upgrade.confirm").Centered()}, Tone::Primary)
                      .Height(kTapSize)
-                     .Does(Call<&Menu::UpgradeCladire>(menu))
-                     .Does(Call<&Menu::DaRefreshMeniuCladiri>(menu));
+                     .Does(Call<&Menu::UpgradeCladire>(menu));
   auto [place, control] = AskFirst(Column({Name("building.house2"), FixedPrice(colony, kUpgradePrice)}),
                                    ServiceButton(Heading("building_menu.upgrade")), "AskUpgrade", std::move(confirm));
   return SectionOf("upgrade", std::move(place),
@@ -129,8 +125,7 @@ Node Extension(Menu& menu, const ColonyState& colony) {
       Row({Name("building_menu.extension"), Number("+" + FormatGeneral(kExtensionCapacity)).Ink(palette::kGood)})
           .Gap(5);
   const Node extend = ServiceButton(Heading("building_menu.extend")).Does(Call<&Menu::MaresteSpatiuDepozit>(menu));
-  return Section("upgrade", gain, FixedPrice(colony, kExtensionPrice), {Refreshing(extend, menu)})
-      .Bind(menu.widgets.upgradeDepozit);
+  return Section("upgrade", gain, FixedPrice(colony, kExtensionPrice), {extend}).Bind(menu.widgets.upgradeDepozit);
 }
 
 Node Burial(Menu& menu, const ColonyState& colony) {

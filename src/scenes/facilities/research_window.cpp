@@ -55,7 +55,6 @@ void AddResearchWindow(ColonyScene& colony) {
 
   const auto openingResearch = [&](Node button) {
     return button.Does(Call<&CercetareAfiseaza::DeschideFereastraCercetare>(research))
-        .Does(Call<&CercetareAfiseaza::RefreshSoon>(research))
         .Does(Call<&ResearchTabs::ShowResearch>(tabs));
   };
   const Node lawsTab = Tab("laws", "laws.title")
