@@ -11,6 +11,7 @@
 #include "core/game_manager.h"
 #include "platform/base/numbers.h"
 #include "platform/ui/canvases.h"
+#include "playtest/figure_audit.h"
 #include "playtest/screen_audit.h"
 
 namespace dustwell {
@@ -83,12 +84,18 @@ class Interpreter {
       throw PlayError(optional == 0 ? fmt::format("it takes {} arguments", arguments)
                                     : fmt::format("it takes {} to {} arguments", arguments, arguments + optional));
     }
+    const Engine* engine = &driver_.engine();
+    const float clock = engine->clock();
     run(words);
     const std::optional<LastTap> tap = driver_.TakeLastTap();
     if (!options_.audit) return;
     std::vector<std::string> faults;
     if (tap) faults = AuditTap(driver_.engine(), *tap);
     for (std::string& fault : AuditScreen(driver_.engine())) faults.push_back(std::move(fault));
+    // A figure is held to the colony once a step has shown it: a `set` changes the colony between steps.
+    if (&driver_.engine() != engine || driver_.engine().clock() != clock) {
+      for (std::string& fault : AuditFigures(driver_.engine())) faults.push_back(std::move(fault));
+    }
     if (!faults.empty()) throw PlayError(fmt::format("the screen has faults:\n  {}", fmt::join(faults, "\n  ")));
   }
 
