@@ -346,6 +346,25 @@ TEST_F(UiTest, RowsShareTheirRoomAndHiddenWidgetsTakeNone) {
   EXPECT_THAT(Placed(fixed), ElementsAre(305, 415, 70, 20));
 }
 
+TEST_F(UiTest, AShareThatHoldsItsContentWidensAtTheOthersCostOnlyWhenItMust) {
+  // Four equal shares of 400 across, as the stocks bar has them, each with a figure in it.
+  std::array<Widget*, 4> cells{};
+  std::array<Widget*, 4> figures{};
+  Node row = Row().Width(400).Anchor(kTop);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    row.Add(Stack({Stack().Size(60, 10).Bind(figures[i])}).GrowHolding().Bind(cells[i]));
+  }
+  row.BuildIn(canvas);
+  EXPECT_EQ(Placed(cells[1])[2], 100) << "each holds what it has";
+
+  figures[1]->style.width = 160;  // a figure grown too wide for its share
+  EXPECT_EQ(Placed(cells[1])[2], 160);
+  for (const std::size_t other : {0, 2, 3}) EXPECT_EQ(Placed(cells[other])[2], 80) << "the others give it room alike";
+
+  cells[1]->style.holdsContent = false;
+  EXPECT_EQ(Placed(cells[1])[2], 100) << "a plain share is its share, and the figure sticks out of it";
+}
+
 TEST_F(UiTest, ARightToLeftLanguageMirrorsTheLayoutButNotWhatKeepsItsDirection) {
   Widget *first = nullptr, *pinned = nullptr, *pin = nullptr;
   Label* label = nullptr;

@@ -139,18 +139,39 @@ Measure Layout::MeasureChildren(Widget& widget, float width) {
 
 std::vector<Layout::Span> Layout::RowSpans(const Widgets& children, float width, float gap) {
   std::vector<Span> spans;
+  std::vector<float> floors;
   for (Widget* child : children) {
     const Style& style = child->style;
     if (style.grow > 0) {
       // Its width comes from its share alone, so that equal shares are equal whatever they hold.
       spans.push_back({style.minSize.x, style.minSize.x, style.grow});
+      floors.push_back(style.holdsContent ? MeasureWidget(*child, width).minimum.x : 0);
     } else {
       const Measure measure = MeasureWidget(*child, width);
       spans.push_back({measure.preferred.x, std::min(measure.minimum.x, measure.preferred.x), 0});
+      floors.push_back(0);
     }
   }
   Distribute(spans, width, gap);
+  RaiseToFloors(spans, floors);
   return spans;
+}
+
+void Layout::RaiseToFloors(std::vector<Span>& spans, const std::vector<float>& floors) {
+  float lacking = 0;
+  float spare = 0;
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    if (spans[i].grow <= 0) continue;
+    lacking += std::max(0.0f, floors[i] - spans[i].size);
+    spare += std::max(0.0f, spans[i].size - floors[i]);
+  }
+  if (lacking <= 0 || spare <= 0) return;
+  const float given = std::min(lacking, spare);
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    if (spans[i].grow <= 0) continue;
+    const float shortfall = floors[i] - spans[i].size;
+    spans[i].size += shortfall > 0 ? shortfall * given / lacking : shortfall * given / spare;
+  }
 }
 
 std::vector<Layout::Span> Layout::GridRows(const Widgets& children, const Style& style, float width) {

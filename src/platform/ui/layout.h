@@ -27,6 +27,8 @@ class Layout {
   explicit Layout(std::uint64_t pass) : pass_(pass) {}
 
   static void Distribute(std::vector<Span>& spans, float room, float gap);
+  /// Widens the shares below their floors by what the other shares have above theirs.
+  static void RaiseToFloors(std::vector<Span>& spans, const std::vector<float>& floors);
 
   Measure MeasureWidget(Widget& widget, float width);
   Measure MeasureChildren(Widget& widget, float width);

@@ -40,6 +40,7 @@ Node& Node::MinSize(float width, float height) { return Set(&Style::minSize, Vec
 Node& Node::MaxWidth(float width) { return Set(&Style::maxWidth, width); }
 Node& Node::FitsContent() { return Set(&Style::fitsContent, true); }
 Node& Node::Grow(float share) { return Set(&Style::grow, share); }
+Node& Node::GrowHolding(float share) { return Grow(share).Set(&Style::holdsContent, true); }
 Node& Node::Anchor(Vec2 place) { return Set(&Style::anchor, place); }
 Node& Node::CenteredAt(Vec2 place) { return Anchor(place).Set(&Style::anchorsCenter, true); }
 Node& Node::Framed(const Framing& framing) { return Set(&Style::framing, framing); }

@@ -50,6 +50,8 @@ class Node {
   Node& MaxWidth(float width);
   Node& FitsContent();
   Node& Grow(float share = 1);
+  /// A share of a row that widens, at the others' cost, when its content can't make do with it.
+  Node& GrowHolding(float share = 1);
   Node& Anchor(Vec2 place);
   Node& CenteredAt(Vec2 place);
   Node& Framed(const Framing& framing);

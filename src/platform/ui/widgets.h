@@ -36,6 +36,9 @@ struct Style {
   bool fitsContent = false;
   Vec2 minSize;
   float grow = 0;  ///< Its share of the room left over in a row or column.
+  /// In a row, its share is never narrower than the least its content makes do with: what it lacks, it takes from the
+  /// other shares. Equal shares stay equal for as long as each holds its content.
+  bool holdsContent = false;
 
   /// In a stack: its place in the parent, from (0, 0) at the top left to (1, 1). Without one it fills the parent.
   std::optional<Vec2> anchor;

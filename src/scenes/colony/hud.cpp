@@ -39,8 +39,9 @@ Node Stocks(ColonyScreen& screen) {
   Node row = Row().Gap(2);
   for (const ResourceInfo& info : kResources) {
     const float share = info.resource == Resource::Energy ? kEnergyShare : 1;
-    row.Add(
-        Figure(info.slug, screen.stocks[static_cast<std::size_t>(info.resource)]).Justify(Align::Center).Grow(share));
+    row.Add(Figure(info.slug, screen.stocks[static_cast<std::size_t>(info.resource)])
+                .Justify(Align::Center)
+                .GrowHolding(share));
   }
   return Plate(row);
 }
