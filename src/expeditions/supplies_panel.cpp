@@ -55,10 +55,7 @@ void PrepTrimite::BTNpregatesteResursele() {
   map_.AdaugaZileDeMisiuneResurse();
 }
 
-void PrepTrimite::AuPlecatInMisiune() {
-  SetDays(0);
-  I18n::Write(*textZileMisiune, "supplies.emptied");
-}
+void PrepTrimite::AuPlecatInMisiune() { SetDays(0); }
 
 void PrepTrimite::ShowSafety() {
   const float oneWayDays = map_.ChosenOneWayDays();

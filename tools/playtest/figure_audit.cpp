@@ -110,6 +110,14 @@ std::vector<std::string> AuditFigures(Engine& engine) {
   Facilities(scene, state, figures);
 
   const std::vector<Widget*> shown = ShownWidgets(scene);
+  for (const Widget* widget : shown) {
+    // A text written over a figure's pattern would stay in front of every figure that comes after it.
+    const auto* label = dynamic_cast<const Label*>(widget);
+    if (label && label->figures && !label->pattern.empty() && label->pattern.find("{}") == std::string::npos) {
+      faults.push_back(
+          fmt::format("the figure \"{}\" follows \"{}\", which has no place for it", label->text, label->pattern));
+    }
+  }
   const std::unordered_set<const Widget*> onScreen(shown.begin(), shown.end());
   for (const auto& [label, figure, what] : figures) {
     if (!label || !onScreen.contains(label) || Trimmed(label->text) == figure) continue;

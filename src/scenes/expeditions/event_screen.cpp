@@ -34,7 +34,7 @@ Node Summary(OutcomeSummary& summary) {
   return list.Add(Gain("colonists", summary.colonists))
       .Add(Gain("happiness", summary.happiness))
       .Add(Chip({Icon("research", 26), Text("expedition.research").OneLine(),
-                 Number().Ink(palette::kGood).Bind(summary.research)}))
+                 Plain().Bold().OneLine().Ink(palette::kGood).Bind(summary.research)}))
       .Add(Chip({Icon("grave", 26), Heading("expedition.team_lost").Ink(palette::kBad)}).Bind(summary.teamLost));
 }
 
