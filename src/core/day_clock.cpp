@@ -138,7 +138,10 @@ void GameManager::Update(float dt) {
   state.inumaraSecunde += dt;
   state.secundeFixe = RoundHalfEven(state.inumaraSecunde);
   RunNightAndMorning(*this);
-  if (state.inumaraZile == kDaysPerMonth + 1) BeginMonth(*this);
+  if (state.inumaraZile == kDaysPerMonth + 1) {
+    BeginMonth(*this);
+    ShowDateAndWeather();  // the morning showed the date before the month turned
+  }
   FadeNight(*this, dt);
   display->ShowClock(state.inumaraSecunde);
 

@@ -30,11 +30,13 @@ TEST_F(DayClock, AYearHasItsDatesTemperaturesArrivalsAndSaves) {
         engine.timeScale = 40;
         engine.Step();
         game().FinishSaving();
+        // The date on display turns with the colony's, on the first morning of a month too.
+        ASSERT_EQ(display.month, state().inumaraLuni);
+        ASSERT_EQ(display.year, state().inumaraAni);
       }
       EXPECT_EQ(savedAt, (std::set<float>{300, 600}));
       EXPECT_GE(state().temperaturi, kDegrees[month - 1].first);
       EXPECT_LE(state().temperaturi, kDegrees[month - 1].second);
-      EXPECT_EQ(display.month, month);
     }
     EXPECT_EQ(state().Rfericire, month == 12 ? 55 : month >= 2 && month < 8 ? 40 : 50) << month;
   }
