@@ -44,6 +44,10 @@ void Ico_Oameni::Update(float dt) {
   }
 }
 
+void Ico_Oameni::LateUpdate(float /*dt*/) {
+  if (canvas && canvas->enabled()) ShowJourney();
+}
+
 void Ico_Oameni::TickFootsteps() {
   suntPlecatiInMisiune_ = manager_.state.suntPlecatiInMisiune;
   journey.pasiMisiuneDr.SetActive(suntPlecatiInMisiune_ && !aparPasi_);

@@ -5,6 +5,7 @@
 #include "expeditions/routes.h"
 #include "expeditions/supply_risk.h"
 #include "platform/ui/action.h"
+#include "platform/ui/widgets.h"
 
 namespace dustwell {
 
@@ -62,11 +63,14 @@ class Ico_Oameni final : public Component {
   Switchable scrisAtentionareNuEEchipa;    ///< Says that there is no team to send.
   Switchable fereastraPregatesteResurse;   ///< Says that the stocks don't cover the supplies.
 
+  const Canvas* canvas = nullptr;  ///< The map's own, enabled while the map is on screen.
   PrepTrimite* suppliesPanel = nullptr;
   Misiuni_evenimente* fereastraEveniment = nullptr;  ///< The event window.
 
   void Start() override;
   void Update(float dt) override;
+  /// While the map is on screen, it shows the journey as the colony has it in every frame, not as of its last tick.
+  void LateUpdate(float dt) override;
 
   /// Brings the map up to date with the expedition.
   void RefreshHartaMare();

@@ -3,6 +3,7 @@
 #include "expedition_fixture.h"
 #include "expeditions/big_map.h"
 #include "expeditions/routes.h"
+#include "platform/base/numbers.h"
 #include "shell/languages.h"
 
 namespace dustwell {
@@ -100,6 +101,19 @@ TEST_F(BigMapTest, ARecalledTeamWalksBackTheWayItCame) {
   EXPECT_FALSE(state().suntPlecatiInMisiune);
   EXPECT_FALSE(state().misiuneCompleta[6]);
   EXPECT_THAT(game.TextsOnScreen(), testing::Not(testing::Contains("9")));  // The supplies last seen on the way.
+}
+
+TEST_F(BigMapTest, TheMapCountsADayOfTheMarchInTheStepOfIt) {
+  SetOut(6);
+  Tick();
+  const float away = state().zilePanaLaDestinatie;
+  const float supplies = state().nrZileResurseNecesareMisiune;
+  Midday();
+  ASSERT_EQ(state().zilePanaLaDestinatie, away - 1);
+  ASSERT_EQ(state().nrZileResurseNecesareMisiune, supplies - 1);
+  const auto& map = *game.FindObject("Image_Oameni_IN_MISIUNE").Get<Ico_Oameni>();
+  EXPECT_EQ(map.journey.daysLeft->text, FormatGeneral(away - 1));
+  EXPECT_EQ(map.textZileMisiuneAsigurate->text, FormatGeneral(supplies - 1));
 }
 
 TEST_F(BigMapTest, ARecallCannotDropTheArrivalEvent) {

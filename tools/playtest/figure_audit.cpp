@@ -7,6 +7,7 @@
 #include "building_menu/building_menu.h"
 #include "core/building_slots.h"
 #include "core/totals.h"
+#include "expeditions/big_map.h"
 #include "facilities/crop.h"
 #include "facilities/deposits_menu.h"
 #include "facilities/exchange.h"
@@ -79,6 +80,12 @@ void Facilities(const Scene& scene, const ColonyState& state, Figures& figures) 
     const float percentage = HarvestPercentage(state.seraZilePlantate, state.secundeFixe);
     figures.push_back({greenhouse->widgets.nivelRecolta, FormatGeneral(percentage) + " %", "ripeness"});
     figures.push_back({greenhouse->widgets.yield, "+" + FormatGeneral(HarvestYield(percentage)), "harvest"});
+  }
+  if (const Object* team = scene.Find("Image_Oameni_IN_MISIUNE")) {
+    if (const auto* map = team->Get<Ico_Oameni>()) {
+      figures.push_back({map->journey.daysLeft, FormatGeneral(state.zilePanaLaDestinatie), "days to go"});
+      figures.push_back({map->textZileMisiuneAsigurate, FormatGeneral(state.nrZileResurseNecesareMisiune), "supplies"});
+    }
   }
   if (const Object* research = scene.Find("ResearchAndLaws")) {
     if (const auto* laws = research->Get<MeniuLegislatie>()) {

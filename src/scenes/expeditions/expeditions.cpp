@@ -39,6 +39,7 @@ Ico_Oameni& BuildBigMap(ColonyScene& colony, Canvas& canvas) {
   Widget& sheet = Sheet({Row().AlignItems(Align::Stretch).Gap(kSheetPadding).Grow().Bind(upper)}).BuildIn(*layers);
   Widget& frame = Stack().Grow(kChartShare).Fill(kParchment).Clips().BuildIn(*upper);
   Ico_Oameni& map = BuildChart(frame, manager, colony.values.routes);
+  map.canvas = &canvas;
   NoTeamNotice(map).BuildIn(frame);
   PlaceCardOf(map.card).Grow().MinSize(kLeastCardWidth, 0).BuildIn(*upper);
 
