@@ -8,11 +8,11 @@ void ChangeView::Show(const std::optional<Change>& change) const {
   section.SetActive(change.has_value());
   if (!change) return;
 
-  // A stock that is lost whole would otherwise show the dust of its many sums: "-13.79999".
-  const float amount = RoundHalfEven(change->amount * 100) / 100;
-  const bool gain = amount > 0;
+  // As every amount is written: a stock that is lost whole would otherwise show the dust of its many sums, "-13.79999".
+  const std::string amount = FormatAmount(change->amount);
+  const bool gain = amount != "0" && change->amount > 0;
   picture->sprite = std::string("icons/").append(change->icon);
-  figure->text = std::string(gain ? "+" : "").append(FormatGeneral(amount));
+  figure->text = std::string(gain ? "+" : "").append(amount);
   figure->color = gain ? gainColor : lossColor;
 }
 
