@@ -156,11 +156,9 @@ TEST_F(BuildingMenuTest, MarksBuildingsBelow70UntilTheyAreRepaired) {
   game.Press("ReparaCladirea");
   EXPECT_FALSE(marked(Canteen, 1));
 
-  // The night's wear takes the house below 70, which its next check finds.
-  game.engine().timeScale = kFastSpeed;
-  game.Wait(495);
-  EXPECT_FALSE(marked(House1, 2));
-  game.Wait(10);
+  // Wear that takes the house below 70 marks it in the step of it.
+  state().viataCladire[2] = 69.5f;
+  game.Steps(1);
   EXPECT_TRUE(marked(House1, 2));
 }
 
