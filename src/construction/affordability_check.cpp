@@ -17,7 +17,8 @@ void PoateFiConstruit::RenuntaConstructieFaraEnergie() {
 }
 
 void PoateFiConstruit::LateUpdate(float /*dt*/) {
-  if (ceVerifica_) Check(*ceVerifica_);
+  // Only a placement on the map shows the verdict.
+  if (ceVerifica_ && manager_.state.inConstructie) Check(*ceVerifica_);
 }
 
 void PoateFiConstruit::Check(BuildingType type) const {
