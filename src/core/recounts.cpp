@@ -46,11 +46,7 @@ float JobsOnOffer(const ColonyState& state) {
   return jobs;
 }
 
-void GameManager::CatiOameniLucreaza() {
-  const float jobs = JobsOnOffer(state);
-  state.cateLocuriDeMunca = jobs;
-  hud.textConstructori.SetActive(state.inConstructie && state.nrOameni <= jobs);
-}
+void GameManager::CatiOameniLucreaza() { state.cateLocuriDeMunca = JobsOnOffer(state); }
 
 void GameManager::UzuraCladiri() {
   const float wear = random().Whole(3, 5);

@@ -252,9 +252,9 @@ TEST_F(DayClock, RecountsGiveBackBedsAndJobs) {
   Tick();
   EXPECT_EQ(state().cateLocuriDeMunca, 5);
   EXPECT_TRUE(game().hud.textConstructori.active());
-  state().nrOameni = 6;
-  Tick();
-  EXPECT_FALSE(game().hud.textConstructori.active());
+  state().deposits[8].hired = 1;
+  engine.Step();
+  EXPECT_FALSE(game().hud.textConstructori.active()) << "a withdrawn worker frees a builder in the step of it";
 }
 
 TEST_F(DayClock, EachNightWearsAllButGraveyardsAndStorages) {
