@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "playtest/figure_audit.h"
 #include "playtest/screen_audit.h"
 #include "shell/i18n.h"
 #include "support/event_tour.h"
@@ -18,6 +19,7 @@ class EventTourTest : public GameTest {
     std::set<std::string> shown;
     tour(game, [&](const std::string& screen) {
       EXPECT_THAT(AuditScreen(game.engine()), testing::IsEmpty()) << screen;
+      EXPECT_THAT(AuditFigures(game.engine()), testing::IsEmpty()) << screen;
       for (const std::string& text : game.TextsOnScreen()) shown.insert(text);
     });
     for (const auto& [key, text] : I18n::Fields()) {

@@ -3,6 +3,7 @@
 #include "core/save_system.h"
 #include "expedition_fixture.h"
 #include "platform/scene/audio_source.h"
+#include "playtest/figure_audit.h"
 #include "playtest/screen_audit.h"
 #include "shell/i18n.h"
 #include "support/story_tour.h"
@@ -118,6 +119,7 @@ TEST_F(StoryTourTest, EveryTextOfTheStoryComesOnScreenAndFits) {
   std::set<std::string> seen;
   TourStory(game, [&](const std::string& screen) {
     EXPECT_THAT(AuditScreen(game.engine()), testing::IsEmpty()) << screen;
+    EXPECT_THAT(AuditFigures(game.engine()), testing::IsEmpty()) << screen;
     for (const std::string& text : game.TextsOnScreen()) seen.insert(text);
   });
   for (const auto& [key, text] : I18n::Fields()) {

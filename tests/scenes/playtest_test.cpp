@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/ui/node.h"
+#include "playtest/figure_audit.h"
 #include "playtest/screen_audit.h"
+#include "scenes/common/theme.h"
 #include "shell/i18n.h"
 #include "support/game_fixture.h"
 
@@ -66,6 +68,24 @@ TEST_F(PlaytestTest, TheAuditFindsAPanelThatATapGoesThroughToTheMap) {
                                    HasSubstr("1280x720, a tap"), HasSubstr("2520x1080, a tap")));
   EXPECT_THAT(faultsWith(Node(plate).BlocksTaps()), testing::IsEmpty());
   EXPECT_THAT(faultsWith(Stack({Pressable().Size(120, 60), Plain("26°C")}).Fill(kWhite)), testing::IsEmpty());
+}
+
+TEST_F(PlaytestTest, TheAuditFindsAFigureThatTheColonyHasLeftBehindAndOneWithNoPlaceInItsText) {
+  NewColony();
+  EXPECT_THAT(AuditFigures(game.engine()), testing::IsEmpty());
+  state().Rapa = 5;
+  state().deposits[1].hired = 2;
+  EXPECT_THAT(AuditFigures(game.engine()),
+              testing::UnorderedElementsAre(HasSubstr("the water shows \"280\" where the colony has 5"),
+                                            HasSubstr("the jobs shows \"0\" where the colony has 2")));
+  game.Steps(1);
+  EXPECT_THAT(AuditFigures(game.engine()), testing::IsEmpty());
+
+  // As a word written over a figure's pattern leaves it.
+  Number("3")
+      .With<Label>([](Label& label) { label.pattern = "Days"; })
+      .BuildIn(game.scene().Create("faulty").Add<Canvas>(9));
+  EXPECT_THAT(AuditFigures(game.engine()), testing::ElementsAre(HasSubstr("\"3\" follows \"Days\"")));
 }
 
 // The letters of a label that fills a box right to its edge lie on the box's rim.
