@@ -35,13 +35,13 @@ constexpr float kDepositRefill = 30;
 void RunAirDrop(GameManager& game, float dt) {
   ColonyState& state = game.state;
   state.timpDrop += dt;
-  game.display->ShowAirDropWait(state.timpDrop);
   if (state.timpDrop > kAirDropSeconds && FirstTime(state.aFostDrop)) {
     state.timpDrop = 0;
     const float x = game.random().Real(-kAirDropRange, kAirDropRange);
     game.scene().Instantiate(game.templates.obiect_drop, {x, kAirDropHeight});
     game.Play(Sound::SoundAvion);
   }
+  game.display->ShowAirDropWait(state.timpDrop);
 }
 
 void FeedDogs(ColonyState& state) {

@@ -159,9 +159,11 @@ TEST_F(DayClock, ACrateFallsEveryTenDays) {
   starting.timpDrop = 7199;
   Enter();
   EXPECT_EQ(Named("obiect_drop(Clone)"), 0);
-  Run(3);
+  while (Named("obiect_drop(Clone)") == 0 && state().timpDrop > 1) engine.Step();
+  EXPECT_EQ(display.airDropWait, state().timpDrop) << "the wait starts again in the step of the drop";
+  EXPECT_LT(state().timpDrop, 1);
+  Run(2);
   EXPECT_EQ(Named("obiect_drop(Clone)"), 1);
-  EXPECT_LT(state().timpDrop, 3);
 }
 
 TEST_F(DayClock, SpeedFiveCostsOneEnergyADay) {
