@@ -103,6 +103,7 @@ bool BlocksPlacement(std::string_view tag) {
 void BuildingsManager::Creaza(BuildingType type) {
   if (Object* earlier = scene().FindWithTag(tags::kPlacement)) earlier->Destroy();
   manager_.state.inConstructie = true;
+  manager_.ShowBuildersNote();  // before the placement looks for a spot clear of the interface
   scene().Instantiate(PlacementTemplate(type), scene().camera.position);
 }
 

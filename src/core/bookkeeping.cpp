@@ -39,8 +39,11 @@ void GameManager::LateUpdate(float /*dt*/) {
   display->ShowStocks(state);
   display->ShowJobs(jobs);
   display->ShowShortages(FindShortages(state, jobs));
-  // While a building is placed and everyone has a job; a worker withdrawn frees a builder at once.
-  hud.textConstructori.SetActive(state.inConstructie && state.nrOameni <= jobs);
+  ShowBuildersNote();  // a worker withdrawn frees a builder at once
+}
+
+void GameManager::ShowBuildersNote() {
+  hud.textConstructori.SetActive(state.inConstructie && state.nrOameni <= JobsOnOffer(state));
 }
 
 void GameManager::RunBookkeeping() {

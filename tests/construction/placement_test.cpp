@@ -91,8 +91,10 @@ void ExpectWhollySeen(const Object& placement, const Scene& scene) {
 }
 
 TEST_F(PlacementTest, StartsWhollyOnScreenAndClearOfEveryPanelAtEveryZoomAndShape) {
-  // Built up around the lower left of the middle, where a placement would like to start.
+  // Built up around the lower left of the middle, where a placement would like to start. A colonist is free to
+  // build, so that the note that nobody is stays away.
   RichColony([](ColonyState& colony) {
+    colony.nrOameni = 1;
     int slot = 0;
     for (float x = -5; x < 0; x += 1.9f) {
       for (float y = -4.5f; y < 0; y += 1.3f) PutBuilding(colony, ++slot, BuildingType::Storage, {x, y});
