@@ -6,8 +6,6 @@
 namespace dustwell {
 namespace {
 
-constexpr float kPictureSeconds = 50;
-
 struct CropLook {
   std::string_view onMap;
   std::string_view inMenu;
@@ -69,14 +67,12 @@ void SeraMeniu::Refresh() {
   for (int day = 1; day <= kSpoiledDay; ++day) widgets.today[day].SetActive(planted && age == static_cast<float>(day));
 }
 
-void OpenSeraMeniu::UpdateImagineSera() { imagineSera_.sprite = LookOfCrop(manager_.state).onMap; }
-
-void OpenSeraMeniu::Update(float dt) {
-  timpDelay_ -= dt;
-  if (timpDelay_ >= 0) return;
-  timpDelay_ = kPictureSeconds;
-  UpdateImagineSera();
+void OpenSeraMeniu::UpdateImagineSera() {
+  const std::string_view picture = LookOfCrop(manager_.state).onMap;
+  if (imagineSera_.sprite != picture) imagineSera_.sprite = picture;
 }
+
+void OpenSeraMeniu::LateUpdate(float /*dt*/) { UpdateImagineSera(); }
 
 void OpenSeraMeniu::OnTap() {
   if (!manager_.TryOpenMenu()) return;

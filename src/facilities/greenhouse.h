@@ -47,14 +47,14 @@ class OpenSeraMeniu final : public Component {
 
   void UpdateImagineSera();  ///< Brings the building's picture up to date.
 
-  void Update(float dt) override;
+  /// The picture ripens on the map in the step in which the crop does, as the menu's does.
+  void LateUpdate(float dt) override;
   void OnTap() override;
 
  private:
   SpriteRenderer& imagineSera_;  ///< The building's picture.
   GameManager& manager_;
   SeraMeniu& menu_;
-  float timpDelay_ = 0;  ///< Seconds to its next update.
 };
 
 // The planting's check.

@@ -42,6 +42,8 @@ TEST_F(GreenhouseTest, ASavedCropIsPicturedAndPaysOnceWhatTheMenuShows) {
 
   // The crop ripens while the menu is open, and the menu shows it ripen: the harvest brings what it shows.
   Play("expect \"text:+30\" == 1\nset seraZilePlantate 4\nsteps 1\nexpect \"text:+30\" == 0\nexpect secundeFixe < 100");
+  EXPECT_EQ(game.FindObject("Greenhouse1(Clone)").Get<SpriteRenderer>()->sprite, "buildings/greenhouse_ripe")
+      << "and so does its picture on the map";
   Play("expect \"text:+40\" == 1\npress Recolteaza\nfire Recolteaza\nexpect RmancareBruta == 40");
 }
 
