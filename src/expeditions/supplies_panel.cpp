@@ -55,7 +55,11 @@ void PrepTrimite::BTNpregatesteResursele() {
   map_.AdaugaZileDeMisiuneResurse();
 }
 
-void PrepTrimite::AuPlecatInMisiune() { SetDays(0); }
+void PrepTrimite::AuPlecatInMisiune() {
+  SetDays(0);
+  // Until the next press, the days read as a sentence: "0 Days of exploration".
+  I18n::Write(*textZileMisiune, "supplies.emptied");
+}
 
 void PrepTrimite::ShowSafety() {
   const float oneWayDays = map_.ChosenOneWayDays();
@@ -71,6 +75,7 @@ void PrepTrimite::ShowSafety() {
 
 void PrepTrimite::SetDays(float days) {
   zileDeExplorare_ = days;
+  textZileMisiune->pattern.clear();
   textZileMisiune->text = FormatGeneral(days);
   textApaNecesara->text = FormatGeneral(apaNecesara());
   textMancareNecesara->text = FormatGeneral(mancareNecesara());

@@ -10,6 +10,7 @@
 #include "platform/engine/pointer_router.h"
 #include "platform/scene/tap_area.h"
 #include "platform/storage/assets.h"
+#include "platform/text/figures.h"
 #include "platform/ui/canvases.h"
 
 namespace dustwell {
@@ -134,7 +135,12 @@ std::vector<Button*> Driver::ReachableButtons() {
 std::vector<std::string> Driver::TextsOnScreen() {
   std::vector<std::string> texts;
   for (const Label* label : OfKind<Label>(ShownWidgets(scene()))) {
-    if (!label->text.empty()) texts.push_back(label->text);
+    // A figure in its sentence reads as the sentence, in the figures the rules write.
+    if (!label->pattern.empty()) {
+      texts.push_back(FillPattern(label->pattern, label->text));
+    } else if (!label->text.empty()) {
+      texts.push_back(label->text);
+    }
   }
   return texts;
 }
