@@ -26,6 +26,7 @@ void CanvasMeniuCladire::Open() {
   ForgetBuilding();
   canvasMeniuCladire_.SetEnabled(true);
   SetEnabled(true);
+  DaRefreshMeniuCladiri();
 }
 
 void CanvasMeniuCladire::InchideMeniuCladire() {

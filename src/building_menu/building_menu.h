@@ -27,6 +27,8 @@ class CanvasMeniuCladire final : public Component {
   /// Shows the building in whose name the menu lock has just been taken.
   void Open();
   void InchideMeniuCladire();  ///< Closes the menu.
+  /// Redraws the open building's panel at once; every frame does so too, after the frame's rules.
+  void DaRefreshMeniuCladiri() { Refresh(); }
 
   // Services for the open building. Each does nothing where it doesn't apply or can't be paid for.
 

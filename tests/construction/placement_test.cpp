@@ -26,7 +26,8 @@ TEST_F(PlacementTest, ObjectAppearsAtTheLowerLeftAndFollowsTheFingerWhereverItIs
   // By the handle, by the foot of the building and by its roof: it moves as far as the finger, whether the finger
   // moves in the step it goes down or after. Each hold takes it back, so that it stays clear of the HUD wherever it
   // appeared.
-  Vec2 move{1.5f, -0.75f};
+  // Up first: it starts near the bottom of the view, and a building let go of partly off the screen comes back in.
+  Vec2 move{1.5f, 0.75f};
   const Vec2 grips[] = {PreBuild::kOffsetFromPointer * -1, {0, 0}, {0.4f, -1.2f}};
   for (const bool sameStep : {true, false}) {
     for (const Vec2 grip : grips) {
@@ -147,7 +148,8 @@ TEST_F(PlacementTest, AFingerThatLetsGoOverThePanelsOrAtTheScreensEdgeLeavesItWh
 }
 
 TEST_F(PlacementTest, ANoticeWhereTheFingerLetsGoLeavesItThere) {
-  RichColony();
+  // Colonists free to build, so that the note that nobody is, which blocks taps, stays away from the notice.
+  RichColony([](ColonyState& colony) { colony.nrOameni = 20; });
   const Camera& camera = game.scene().camera;
   Pick(House1);
   game.engine().Notify("building_menu.upgrade.waits_for_a_site");
