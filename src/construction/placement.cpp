@@ -113,6 +113,8 @@ void PreBuild::Start() {
   const float dx = random().Real(kFarthestStart, kNearestStart);
   const float dy = random().Real(kFarthestStart, kNearestStart);
   MoveTo(StartingSpot(scene().camera.position + Vec2{dx, dy}));
+  const Camera& camera = scene().camera;
+  view_ = {camera.position, camera.orthographicSize, camera.viewport};
 }
 
 Vec2 PreBuild::StartingSpot(Vec2 wanted) {
@@ -160,7 +162,12 @@ void PreBuild::LateUpdate(float /*dt*/) {
   if (object().doomed()) return;
   // A finger that lets go over the interface or at the screen's edge would leave it where it can't be seen, nor taken
   // again while the map doesn't pan: it comes out to the nearest spot where all of it is in view.
-  if (std::exchange(held_, std::exchange(heldThisStep_, false)) && !held_) Settle();
+  // So does a zoom, or a turn of the screen, that leaves it partly out of view while no finger holds it.
+  const Camera& camera = scene().camera;
+  const View view{camera.position, camera.orthographicSize, camera.viewport};
+  const bool viewChanged = std::exchange(view_, view) != view;
+  const bool letGo = std::exchange(held_, std::exchange(heldThisStep_, false)) && !held_;
+  if (letGo || (viewChanged && !held_)) Settle();
   // Wherever a new hold takes the building, it keeps that grip, and so follows the finger one to one.
   if (const Input& input = engine().input(); input.regripped) {
     // Where it went down, before any move in the same step.

@@ -67,6 +67,13 @@ class PreBuild final : public Component {
   Vec2 grip_ = kOffsetFromPointer;  ///< From the pointer to it, as the pointer last took hold.
   bool heldThisStep_ = false;       ///< A finger has it in this step.
   bool held_ = false;               ///< A finger had it in the step before.
+  /// The camera as it was at the step before.
+  struct View {
+    Vec2 position;
+    float size = 0;
+    Vec2 viewport;
+    bool operator==(const View&) const = default;
+  } view_;
 };
 
 }  // namespace dustwell

@@ -147,6 +147,30 @@ TEST_F(PlacementTest, AFingerThatLetsGoOverThePanelsOrAtTheScreensEdgeLeavesItWh
   }
 }
 
+// The map does not pan while a building is placed: a zoom or a turned screen that left it out of view would lose it.
+TEST_F(PlacementTest, AZoomOrATurnOfTheScreenThatLeavesItOutOfViewBringsItBackIn) {
+  const std::function<void(Driver&)> changes[] = {
+      [](Driver& driver) {
+        driver.engine().Send({PointerEvent::Kind::Move, {1200, 120}});  // far from where it starts, lower left
+        driver.engine().Scroll(99);
+      },
+      [](Driver& driver) {
+        driver.engine().Resize({720, 1280});
+      },
+  };
+  RichColony([](ColonyState& colony) { colony.nrOameni = 20; });
+  for (const auto& change : changes) {
+    Pick(House1);
+    const Object& placement = game.FindObject("tag:build");
+    change(game);
+    game.Steps(2);
+    ExpectWhollySeen(placement, game.scene());
+    EXPECT_EQ(state().pozitieConstructie, placement.position);
+    game.Press("AnuleazaConstructiaCasa1");
+    game.scene().camera.orthographicSize = 5;
+  }
+}
+
 TEST_F(PlacementTest, ANoticeWhereTheFingerLetsGoLeavesItThere) {
   // Colonists free to build, so that the note that nobody is, which blocks taps, stays away from the notice.
   RichColony([](ColonyState& colony) { colony.nrOameni = 20; });
