@@ -80,6 +80,11 @@ TEST_F(PlaytestTest, TheAuditFindsAFigureThatTheColonyHasLeftBehindAndOneWithNoP
                                             HasSubstr("the jobs shows \"0\" where the colony has 2")));
   game.Steps(1);
   EXPECT_THAT(AuditFigures(game.engine()), testing::IsEmpty());
+  state().inumaraSecunde = 500;  // night, which the day's gauges have yet to show
+  EXPECT_THAT(AuditFigures(game.engine()),
+              testing::ElementsAre(HasSubstr("the day's gauge stands at"), HasSubstr("the day's gauge stands at 0")));
+  game.Steps(1);
+  EXPECT_THAT(AuditFigures(game.engine()), testing::IsEmpty());
 
   // As a word written over a figure's pattern leaves it.
   Number("3")

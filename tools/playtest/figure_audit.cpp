@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "building_menu/building_menu.h"
 #include "core/building_slots.h"
@@ -129,6 +131,14 @@ std::vector<std::string> AuditFigures(Engine& engine) {
   for (const auto& [label, figure, what] : figures) {
     if (!label || !onScreen.contains(label) || Trimmed(label->text) == figure) continue;
     faults.push_back(fmt::format("the {} shows \"{}\" where the colony has {}", what, label->text, figure));
+  }
+  // The day's two gauges: the daylight gone by, then the night.
+  const float second = state.inumaraSecunde;
+  const std::pair<const Slider*, float> gauges[] = {{screen->dayTime, std::min(second, kNightfallSecond)},
+                                                    {screen->nightTime, std::max(second - kNightfallSecond, 0.0f)}};
+  for (const auto& [gauge, value] : gauges) {
+    if (!gauge || !onScreen.contains(gauge) || gauge->value == value) continue;
+    faults.push_back(fmt::format("the day's gauge stands at {} where the clock is at second {}", gauge->value, second));
   }
   return faults;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <vector>
@@ -28,7 +29,8 @@ class ColonyScreen final : public Component, public ColonyDisplay {
   Label* temperature = nullptr;  ///< "27°C".
   Numbered<Switchable, kMonthsPerYear> months;
   Slider* happiness = nullptr;    ///< 0 to 100.
-  Slider* dayTime = nullptr;      ///< 0 to `kDaySeconds`.
+  Slider* dayTime = nullptr;      ///< The day gone by, 0 to `kNightfallSecond`.
+  Slider* nightTime = nullptr;    ///< The night gone by, 0 to what is left of `kDaySeconds`.
   Slider* airDropWait = nullptr;  ///< 0 to `kAirDropSeconds`.
 
   // The map and the sound.
@@ -42,7 +44,10 @@ class ColonyScreen final : public Component, public ColonyDisplay {
   void ShowStocks(const ColonyState& state) override;
   void ShowShortages(const Shortages& shortages) override;
   void ShowJobs(float count) override;
-  void ShowClock(float second) override { dayTime->value = second; }
+  void ShowClock(float second) override {
+    dayTime->value = std::min(second, kNightfallSecond);
+    nightTime->value = std::max(second - kNightfallSecond, 0.0f);
+  }
   void ShowAirDropWait(float seconds) override { airDropWait->value = seconds; }
   void ShowDate(float number, float degrees, std::optional<int> month) override;
   void ShowNight(float darkness) override;

@@ -60,7 +60,10 @@ Node Calendar(ColonyScreen& screen, const ColonyState& start) {
   date.Add(NumberIn("hud.year").FontSize(kFigureSize).Bind(screen.year)).Add(Spacer());
   date.Add(Figure("temperature", screen.temperature, FormatGeneral(start.temperaturi) + "°C"));
 
-  const Node day = Gauge("sun", Bar(kDaySeconds, palette::kAccent).Grow().Bind(screen.dayTime)).Add(Icon("moon", 18));
+  // The day, then the night, each filling in turn, so that the moon stands where night falls.
+  const Node daylight = Bar(kNightfallSecond, palette::kAccent).Grow().Bind(screen.dayTime);
+  const Node night = Bar(kDaySeconds - kNightfallSecond, palette::kNight).Grow().Bind(screen.nightTime);
+  const Node day = Row({Gauge("sun", daylight).Grow(), Gauge("moon", night).Grow()}).Gap(4);
   const Node airDrop = Gauge("air_drop", Bar(kAirDropSeconds, palette::kWater).Width(42).Bind(screen.airDropWait));
   return Plate(Column({date, Row({Node(day).Grow(), airDrop}).Gap(10)}).Gap(2)).Width(226);
 }

@@ -20,6 +20,7 @@ inline constexpr Color kGood = Color::Hex(0x87d47d);
 inline constexpr Color kBad = Color::Hex(0xf0937f);
 inline constexpr Color kShort = Color::Hex(0xd47d7d);  ///< A total that runs short.
 inline constexpr Color kSand = Color::Hex(0xe8c88a);
+inline constexpr Color kNight = Color::Hex(0x9aa8e0);  ///< Moonlight: the night half of the day.
 }  // namespace palette
 
 /// The least side of anything that can be tapped.
