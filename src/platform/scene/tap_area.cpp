@@ -12,6 +12,11 @@ bool IsInFront(const TapArea& area, const TapArea& other) {
   return area.object().WorldPosition().y <= other.object().WorldPosition().y;
 }
 
+/// It is on the map, and taps from there reach it.
+bool TakesTapsFrom(const TapArea& area, TapArea::Reach from) {
+  return area.live() && !area.object().doomed() && area.reach >= from;
+}
+
 /// How far the point lies outside the rectangle: 0 inside it.
 float DistanceOutside(const Rect& rect, Vec2 point) {
   const Vec2 nearest{std::clamp(point.x, rect.origin.x, rect.End().x),
@@ -24,15 +29,14 @@ float DistanceOutside(const Rect& rect, Vec2 point) {
 TapArea* TapAreaAt(const Scene& scene, Vec2 point, TapArea::Reach from, float fingertip) {
   TapArea* top = nullptr;
   for (TapArea* area : scene.tapAreas()) {
-    if (!area->live() || area->object().doomed() || !area->WorldBounds().Contains(point)) continue;
-    if (area->reach < from) continue;
+    if (!TakesTapsFrom(*area, from) || !area->WorldBounds().Contains(point)) continue;
     if (!top || IsInFront(*area, *top)) top = area;
   }
   if (top || fingertip <= 0) return top;
 
   float nearest = 0;
   for (TapArea* area : scene.tapAreas()) {
-    if (!area->live() || area->object().doomed() || area->reach < from) continue;
+    if (!TakesTapsFrom(*area, from)) continue;
     const Rect bounds = area->WorldBounds();
     const Vec2 reached{std::max(bounds.size.x, fingertip), std::max(bounds.size.y, fingertip)};
     if (!Rect::Around(bounds.Center(), reached).Contains(point)) continue;
