@@ -11,11 +11,7 @@ namespace dustwell {
 namespace {
 
 /// It is drawn: it is live, and so is its canvas.
-bool OnScreen(const Widget& widget) {
-  const Widget* root = &widget;
-  while (root->parent()) root = root->parent();
-  return widget.live() && root->live();
-}
+bool OnScreen(const Widget& widget) { return widget.live() && RootOf(widget).live(); }
 
 }  // namespace
 

@@ -70,12 +70,6 @@ void Draw(Widget& widget, Painter& painter, float scale, const Inherited& above)
   if (widget.style.clips) painter.SetClip(above.clip);
 }
 
-const Widget& RootOf(const Widget& widget) {
-  const Widget* root = &widget;
-  while (root->parent()) root = root->parent();
-  return *root;
-}
-
 /// The point is on the widget, and no parent that clips hides it there.
 bool ShowsAt(const Widget& widget, Vec2 canvasPoint) {
   for (const Widget* above = widget.parent(); above; above = above->parent()) {
@@ -85,6 +79,12 @@ bool ShowsAt(const Widget& widget, Vec2 canvasPoint) {
 }
 
 }  // namespace
+
+const Widget& RootOf(const Widget& widget) {
+  const Widget* root = &widget;
+  while (root->parent()) root = root->parent();
+  return *root;
+}
 
 float CanvasScale(const Scene& scene) {
   const Vec2 screen = scene.camera.viewport;
