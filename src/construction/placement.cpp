@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/tags.h"
+#include "core/totals.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/canvases.h"
 
@@ -103,7 +104,8 @@ bool BlocksPlacement(std::string_view tag) {
 void BuildingsManager::Creaza(BuildingType type) {
   if (Object* earlier = scene().FindWithTag(tags::kPlacement)) earlier->Destroy();
   manager_.state.inConstructie = true;
-  manager_.ShowBuildersNote();  // before the placement looks for a spot clear of the interface
+  // Before the placement looks for a spot clear of the interface.
+  manager_.ShowBuildersNote(JobsOnOffer(manager_.state));
   scene().Instantiate(PlacementTemplate(type), scene().camera.position);
 }
 

@@ -39,11 +39,11 @@ void GameManager::LateUpdate(float /*dt*/) {
   display->ShowStocks(state);
   display->ShowJobs(jobs);
   display->ShowShortages(FindShortages(state, jobs));
-  ShowBuildersNote();  // a worker withdrawn frees a builder at once
+  ShowBuildersNote(jobs);  // a worker withdrawn frees a builder at once
 }
 
-void GameManager::ShowBuildersNote() {
-  hud.textConstructori.SetActive(state.inConstructie && state.nrOameni <= JobsOnOffer(state));
+void GameManager::ShowBuildersNote(float jobs) {
+  hud.textConstructori.SetActive(state.inConstructie && state.nrOameni <= jobs);
 }
 
 void GameManager::RunBookkeeping() {

@@ -51,9 +51,9 @@ class GameManager final : public Component {
   void Update(float dt) override;
   /// Brings the head-up display up to date with whatever the frame has paid, earned, hired or withdrawn.
   void LateUpdate(float dt) override;
-  /// Shows the note that nobody is free to build while a building is placed and everyone has a job. The frame does
-  /// it too; a placement that begins asks at once, so as to start clear of the note.
-  void ShowBuildersNote();
+  /// Shows the note that nobody is free to build while a building is placed and everyone has one of the jobs on offer.
+  /// The frame does it too; a placement that begins asks at once, so as to start clear of the note.
+  void ShowBuildersNote(float jobs);
 
   // Rules that all subsystems share.
 
