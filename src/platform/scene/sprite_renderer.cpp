@@ -1,9 +1,9 @@
 #include "platform/scene/sprite_renderer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <span>
 
@@ -61,7 +61,8 @@ class Fingerprint {
     Mix(0);
   }
   void Add(float number) {
-    const auto bits = std::bit_cast<std::uint32_t>(number);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &number, sizeof bits);
     for (int shift = 0; shift < 32; shift += 8) Mix((bits >> shift) & 0xff);
   }
   void Add(std::int64_t number) {
