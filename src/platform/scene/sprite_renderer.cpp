@@ -145,8 +145,9 @@ void DrawWorld(const Scene& scene, Painter& painter, float seconds) {
 
   const Camera camera = scene.camera.OnWholePixels();
   painter.BeginWorld(camera.background, camera.effect ? camera.effect->magnitude : 0, seconds);
-  const auto stillEnd = std::ranges::find_if_not(entries, IsStill);
-  const std::span<const Entry> still(entries.begin(), stillEnd);
+  const std::span<const Entry> all(entries);
+  const auto stillCount = static_cast<std::size_t>(std::find_if_not(all.begin(), all.end(), IsStill) - all.begin());
+  const std::span<const Entry> still = all.first(stillCount);
   const StillView view = StillKey(still, camera);
   if (painter.BeginStill(view.key, view.shift)) {
     do {
@@ -154,7 +155,7 @@ void DrawWorld(const Scene& scene, Painter& painter, float seconds) {
     } while (painter.NextStill());
   }
   painter.EndStill();
-  for (const Entry& entry : std::span<const Entry>(stillEnd, entries.end())) Draw(*entry.renderer, camera, painter);
+  for (const Entry& entry : all.subspan(stillCount)) Draw(*entry.renderer, camera, painter);
   painter.EndWorld();
 }
 
