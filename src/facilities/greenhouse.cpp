@@ -1,5 +1,7 @@
 #include "facilities/greenhouse.h"
 
+#include <utility>
+
 #include "platform/base/numbers.h"
 #include "shell/i18n.h"
 
@@ -40,18 +42,29 @@ void SeraMeniu::Planteaza() {
 
 void SeraMeniu::Recolteaza() {
   state_.seraEplantata = false;
-  state_.RmancareBruta += HarvestYield(procentRecolta_);
+  state_.RmancareBruta += HarvestYield(std::exchange(procentRecolta_, 0.0f));
   Refresh();
 }
 
 void SeraMeniu::ProcentRecolta() {
-  procentRecolta_ = state_.seraEplantata ? HarvestPercentage(state_.seraZilePlantate, state_.secundeFixe) : 0;
+  if (!state_.seraEplantata) return;
+  procentRecolta_ = HarvestPercentage(state_.seraZilePlantate, state_.secundeFixe);
+  ShowPercentage();
+}
+
+void SeraMeniu::ShowPercentage() {
   widgets.nivelRecolta->text = FormatGeneral(procentRecolta_) + " %";
   widgets.yield->text = "+" + FormatGeneral(HarvestYield(procentRecolta_));
 }
 
-void SeraMeniu::Refresh() {
+void SeraMeniu::Start() {
   ProcentRecolta();
+  FacilityMenu::Start();
+}
+
+void SeraMeniu::Refresh() {
+  // The figure stays as it was worked out: it is what a harvest pays.
+  ShowPercentage();
   const bool planted = state_.seraEplantata;
   widgets.butonPlanteaza->SetActive(!planted);
   widgets.afiseazaResurseNecesare.SetActive(!planted);
@@ -77,6 +90,7 @@ void OpenSeraMeniu::LateUpdate(float /*dt*/) { UpdateImagineSera(); }
 void OpenSeraMeniu::OnTap() {
   if (!manager_.TryOpenMenu()) return;
   menu_.Open();
+  menu_.ProcentRecolta();
   manager_.Play(Sound::SoundCladireCimitir);
   UpdateImagineSera();
 }

@@ -18,8 +18,8 @@ struct GreenhouseWidgets {
   Numbered<Switchable, kSpoiledDay> today;  ///< Marks the crop's day on the chart.
 };
 
-/// The greenhouse's menu, which plants and harvests the crop. A harvest pays what the menu shows, which follows the
-/// crop as it ripens.
+/// The greenhouse's menu, which plants and harvests the crop. The harvest percentage is worked out when the menu
+/// opens, and a harvest pays that figure, as shown, even if the crop ripens further while the menu stays open.
 class SeraMeniu final : public FacilityMenu {
  public:
   using FacilityMenu::FacilityMenu;
@@ -31,12 +31,20 @@ class SeraMeniu final : public FacilityMenu {
   void Recolteaza();                    ///< Harvests it, at any age.
   void InchideMeniuSera() { Close(); }  ///< Closes the menu.
 
+  /// Works out the harvest percentage from the crop as it stands now, and shows it. Nothing planted leaves it as it
+  /// was. Called as the menu opens, and as the colony starts.
+  void ProcentRecolta();
+  /// The harvest percentage that a harvest pays now, 0 to 100.
+  float HarvestFigure() const { return procentRecolta_; }
+
+  void Start() override;
+
  private:
   bool CanPlant() const { return CanAfford(state_, kPlantingNeeds, kPlantingThreshold); }
-  void ProcentRecolta();  ///< Works out the harvest percentage, and shows it.
+  void ShowPercentage();
   void Refresh() override;
 
-  float procentRecolta_ = 0;  ///< The harvest percentage, as shown.
+  float procentRecolta_ = 0;  ///< The harvest percentage, as last worked out and as shown.
 };
 
 /// Makes a tap on a greenhouse open the menu, and shows the crop through its glass.

@@ -32,7 +32,7 @@ TEST_F(GreenhouseTest, PlantingNeedsStocksButTakesNone) {
   Play("press Recolteaza\nexpect RmancareBruta == 19.5\nexpect Rapa == 44.5\nexpect seraEplantata == false");
 }
 
-TEST_F(GreenhouseTest, ASavedCropIsPicturedAndPaysOnceWhatTheMenuShows) {
+TEST_F(GreenhouseTest, ASavedCropIsPicturedAndPaysOnceWhatTheMenuShowedOnOpening) {
   Play("press Planteaza\nset seraZilePlantate 3\nset RmancareBruta 0\nsave");
   Reload();
   Play("tap Greenhouse1(Clone)");
@@ -40,11 +40,22 @@ TEST_F(GreenhouseTest, ASavedCropIsPicturedAndPaysOnceWhatTheMenuShows) {
   EXPECT_EQ(game.FindObject("Canvas_meniuSera").Get<SeraMeniu>()->widgets.imagineSera->sprite,
             "buildings/greenhouse_menu_planted");
 
-  // The crop ripens while the menu is open, and the menu shows it ripen: the harvest brings what it shows.
-  Play("expect \"text:+30\" == 1\nset seraZilePlantate 4\nsteps 1\nexpect \"text:+30\" == 0\nexpect secundeFixe < 100");
+  // Left open from the third day into the fourth, when the crop would now give 70 %, the menu keeps the figure it
+  // opened with, and the harvest pays that.
+  Play(
+      "expect \"text:+30\" == 1\nset inumaraSecunde 719.9\nuntil seraZilePlantate == 4 1\nset inumaraSecunde "
+      "420\nsteps 2");
   EXPECT_EQ(game.FindObject("Greenhouse1(Clone)").Get<SpriteRenderer>()->sprite, "buildings/greenhouse_ripe")
-      << "and so does its picture on the map";
-  Play("expect \"text:+40\" == 1\npress Recolteaza\nfire Recolteaza\nexpect RmancareBruta == 40");
+      << "the picture on the map ripens all the same";
+  const GreenhouseWidgets& menu = game.FindObject("Canvas_meniuSera").Get<SeraMeniu>()->widgets;
+  EXPECT_EQ(menu.nivelRecolta->text, "40 %");
+  Play("expect \"text:+30\" == 1\nexpect \"text:+45\" == 0");
+  Play("press Recolteaza\nfire Recolteaza\nexpect RmancareBruta == 30");
+
+  // Opened again, it works the figure out afresh; planting keeps it until the next opening.
+  Play("press InchideMeniuSera\nset seraEplantata true\ntap Greenhouse1(Clone)\nexpect \"text:+45\" == 1");
+  Play("press Recolteaza\nexpect RmancareBruta == 75\npress Planteaza");
+  EXPECT_EQ(menu.nivelRecolta->text, "0 %");
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ void Facilities(const Scene& scene, const ColonyState& state, Figures& figures) 
     figures.push_back({market->widgets.conditionFigure, ConditionFigure(state.viataCladireMarket), "market condition"});
   }
   if (const auto* greenhouse = OpenMenu<SeraMeniu>(scene, "Canvas_meniuSera"); greenhouse && state.seraEplantata) {
-    const float percentage = HarvestPercentage(state.seraZilePlantate, state.secundeFixe);
+    // The figure worked out as the menu opened, which is what a harvest pays.
+    const float percentage = greenhouse->HarvestFigure();
     figures.push_back({greenhouse->widgets.nivelRecolta, FormatGeneral(percentage) + " %", "ripeness"});
     figures.push_back({greenhouse->widgets.yield, "+" + FormatGeneral(HarvestYield(percentage)), "harvest"});
   }
