@@ -78,9 +78,9 @@ void SoundM2::Update(float dt) {
     meniuSounds_.Play("sunetAtac");
     return;
   }
-  // The drums end with their pass once the attack is over, rather than beat on in peace until the next choice.
-  if (std::exchange(sunetAtacPornit_, false)) meniuSounds_.loop = false;
+  // The drums beat on after the attack until the next choice, which a new attack before it does not restart.
   if (timpSunet_ > timpRandom_) {
+    sunetAtacPornit_ = false;
     timpSunet_ = 0;
     const std::string_view clip = kAmbientBands[sunetRandom_ / kBandWidth];
     meniuSounds_.loop = !clip.empty();

@@ -22,8 +22,8 @@ class SoundManager final : public Component, public SoundEffects {
   AudioSource& meniuSounds_;  ///< The effects' channel ("menu sounds").
 };
 
-/// The colony's ambient sound: every few minutes another loop or a silence, and drums while it is under attack and no
-/// longer.
+/// The colony's ambient sound: every few minutes another loop or a silence, and drums from an attack until the next
+/// choice after it.
 class SoundM2 final : public Component {
  public:
   SoundM2(AudioSource& source, const ColonyState& colony) : meniuSounds_(source), colony_(colony) {}
@@ -38,7 +38,7 @@ class SoundM2 final : public Component {
   float timpRandom_ = 30;         ///< Seconds from that choice to the next.
   int sunetRandom_ = 10;          ///< The roll that makes the next choice.
   bool suntAtacati_ = false;      ///< The attack flag, as sampled.
-  bool sunetAtacPornit_ = false;  ///< The attack loop is playing, and the attack not yet seen to be over.
+  bool sunetAtacPornit_ = false;  ///< The attack loop is playing, and no choice has replaced it yet.
 };
 
 /// Carries the volume slider's value to the effects and the ambient sound.

@@ -206,18 +206,35 @@ TEST_F(ColonyEffectsTest, AmbientSoundFollowsItsRollsAndGivesWayToAnAttack) {
   EXPECT_TRUE(source.loop);
   EXPECT_EQ(source.playCount(), 3);
 
-  // Another attack starts the drums again, and once it is over they finish their pass and stop, long before the
-  // next choice.
+  // The attack is seen to be over at the next sample; the wait for the next choice ran out meanwhile, so the choice
+  // comes at once: a silence, in which the drums end with their pass.
+  calm.suntAtacati = false;
+  game.Wait(6);
+  EXPECT_FALSE(source.loop);
+  EXPECT_EQ(source.playCount(), 3);
+
+  // After the next attack the drums go on until the next choice, 50 s after the last; an attack before that choice
+  // finds them playing and does not start them again.
+  calm.suntAtacati = true;
+  game.Wait(6);
+  EXPECT_EQ(source.playCount(), 4);
   calm.suntAtacati = false;
   game.Wait(6);
   calm.suntAtacati = true;
   game.Wait(6);
+  calm.suntAtacati = false;
+  game.Wait(25);
+  EXPECT_EQ(source.clip(), "sunetAtac");
   EXPECT_TRUE(source.loop);
   EXPECT_EQ(source.playCount(), 4);
-  calm.suntAtacati = false;
+  game.Wait(10);
+  EXPECT_FALSE(source.loop) << "the choice was a silence";
+
+  // Once a choice has come, an attack starts them again.
+  calm.suntAtacati = true;
   game.Wait(6);
-  EXPECT_FALSE(source.loop);
-  EXPECT_EQ(source.playCount(), 4);
+  EXPECT_TRUE(source.loop);
+  EXPECT_EQ(source.playCount(), 5);
 }
 
 TEST_F(ColonyEffectsTest, LampsBurnAtNightOnceResearched) {
