@@ -21,10 +21,10 @@ enum class Sound {
   SoundCladireCanteen,        ///< The canteen.
   SoundSirenaTrezireCulcare,  ///< The siren for waking and for the end of work.
   SoundCladireCimitir,        ///< The graveyard.
-  SoundCladireDepozit,        ///< A storage, or the goods of an air drop stowed.
+  SoundCladireDepozit,        ///< A storage.
   SoundCladireGroapaNisip,    ///< The sand pit.
-  SoundCladireLookoutPost,    ///< The lookout post, built or opened.
-  SoundCladireMarket,         ///< The market, built or opened.
+  SoundCladireLookoutPost,    ///< The lookout post.
+  SoundCladireMarket,         ///< The market.
   SoundCladireAPA,            ///< The water generator.
   SoundClick1,
   SoundClick2,

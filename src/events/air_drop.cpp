@@ -38,8 +38,6 @@ void DropClick::CalculeazaResursaPrimitaInDrop() {
 }
 
 void DropClick::OnTap() {
-  // The goods are heard going into the store; the message about them follows.
-  manager_.Play(Sound::SoundCladireDepozit);
   CalculeazaResursaPrimitaInDrop();
   object().Destroy();
 }

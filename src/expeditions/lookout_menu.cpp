@@ -57,8 +57,6 @@ void OpenExplorareMeniu::OnTap() {
   // The map first: it may be about to write the team off.
   map_.RefreshHartaMare();
   menu_.Open();
-  // Heard as every other building is when it opens.
-  manager_.Play(Sound::SoundCladireLookoutPost);
 }
 
 }  // namespace dustwell

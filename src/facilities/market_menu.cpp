@@ -132,10 +132,7 @@ void MARKETmeniu::ShowCondition() {
 }
 
 void OpenMarketMeniu::OnTap() {
-  if (!manager_.TryOpenMenu()) return;
-  menu_.Open();
-  // Heard as every other building is when it opens.
-  manager_.Play(Sound::SoundCladireMarket);
+  if (manager_.TryOpenMenu()) menu_.Open();
 }
 
 }  // namespace dustwell

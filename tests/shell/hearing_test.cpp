@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/tags.h"
 #include "platform/sdl/mixer.h"
 #include "support/ear.h"
 #include "support/game_fixture.h"
@@ -116,6 +117,25 @@ std::vector<std::filesystem::path> Journeys() {
 
 class EveryJourney : public testing::TestWithParam<std::filesystem::path> {};
 
+/// What a tap on the map opens or picks up in silence, as the rules have it: a tap on it must be heard as nothing.
+struct SilentTap {
+  std::string_view name;
+  std::string_view tag;
+};
+constexpr SilentTap kSilentTaps[] = {
+    {"Marketplace(Clone)", tags::kMarket},       // the market's menu opens without a sound
+    {"LookoutPost(Clone)", tags::kLookoutPost},  // and so does the lookout post's
+    {"obiect_drop_fum(Clone)", ""},              // a crate's goods are taken in silence; their message sounds later
+};
+
+/// Whether the script's command is a tap on one of them.
+bool TapsInSilence(std::string_view command) {
+  return std::ranges::any_of(kSilentTaps, [&](const SilentTap& silent) {
+    const std::string_view target = command.substr(command.find(' ') + 1);
+    return target == silent.name || (!silent.tag.empty() && target == "tag:" + std::string(silent.tag));
+  });
+}
+
 TEST_P(EveryJourney, SoundsEachPressAndTapOnceAndEachClickWhole) {
   const TempFolder folder;
   Driver game{{.dataFolder = folder.path()}};
@@ -128,13 +148,16 @@ TEST_P(EveryJourney, SoundsEachPressAndTapOnceAndEachClickWhole) {
   struct Press {
     int line;
     std::size_t from, to;
+    bool silent;
   };
   std::vector<Press> presses;
   std::size_t heard = 0;
   const ScriptOptions options{.afterCommand = [&](int line) {
     const std::size_t now = ear.starts().size();
     const std::string& command = lines[static_cast<std::size_t>(line - 1)];
-    if (command.starts_with("press ") || command.starts_with("tap ")) presses.push_back({line, heard, now});
+    if (command.starts_with("press ") || command.starts_with("tap ")) {
+      presses.push_back({line, heard, now, command.starts_with("tap ") && TapsInSilence(command)});
+    }
     heard = now;
   }};
   std::ifstream script(GetParam());
@@ -144,10 +167,10 @@ TEST_P(EveryJourney, SoundsEachPressAndTapOnceAndEachClickWhole) {
 
   const auto& starts = ear.starts();
   for (const Press& press : presses) {
-    EXPECT_TRUE(std::any_of(starts.begin() + static_cast<std::ptrdiff_t>(press.from),
-                            starts.begin() + static_cast<std::ptrdiff_t>(press.to),
-                            [](const Ear::Start& start) { return !start.loop; }))
-        << "line " << press.line << " is not heard";
+    const bool sounded = std::any_of(starts.begin() + static_cast<std::ptrdiff_t>(press.from),
+                                     starts.begin() + static_cast<std::ptrdiff_t>(press.to),
+                                     [](const Ear::Start& start) { return !start.loop; });
+    EXPECT_NE(sounded, press.silent) << "line " << press.line << (sounded ? " is heard" : " is not heard");
   }
   // A click with an effect at the same moment is one tap heard twice.
   for (auto start = starts.begin(); start != starts.end(); ++start) {
