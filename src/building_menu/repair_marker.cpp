@@ -9,13 +9,13 @@ constexpr float kMarkedCondition = 70;
 
 }  // namespace
 
-void UzuraIconita::Start() {
-  const std::optional<BuildingInstance> building = ParseInstanceName(WithoutCloneSuffix(object().name()));
-  if (building) slot_ = building->slot;
-}
+void UzuraIconita::Update(float dt) {
+  cronometru_ += dt;
+  if (cronometru_ <= kCheckSeconds) return;
+  cronometru_ = 0;
 
-void UzuraIconita::LateUpdate(float /*dt*/) {
-  if (slot_ && colony_.viataCladire[*slot_] < kMarkedCondition) RepairMarkerOf(object()).Show();
+  const std::optional<BuildingInstance> building = ParseInstanceName(WithoutCloneSuffix(object().name()));
+  if (building && colony_.viataCladire[building->slot] < kMarkedCondition) RepairMarkerOf(object()).Show();
 }
 
 }  // namespace dustwell

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/colony_state.h"
 #include "core/switchable.h"
 
@@ -12,18 +10,20 @@ inline constexpr std::string_view kRepairMarkerName = "nevoieDeReparatii";
 
 inline Switchable RepairMarkerOf(const Object& building) { return building.FindChild(kRepairMarkerName); }
 
-/// Sits on a building, and shows its marker in the step in which it becomes badly worn: its panel offers the repair
-/// from that step too. Only a repair hides the marker again.
+/// Sits on a building, and every 500 s of game time shows its marker if it is badly worn; its panel offers the repair
+/// sooner. Only a repair hides the marker again.
 class UzuraIconita final : public Component {
  public:
   explicit UzuraIconita(const ColonyState& colony) : colony_(colony) {}
 
-  void Start() override;
-  void LateUpdate(float dt) override;
+  void Update(float dt) override;
 
  private:
+  static constexpr float kCheckSeconds = 500;
+
   const ColonyState& colony_;
-  std::optional<int> slot_;  ///< Of the building, which its name gives.
+  /// Seconds since the last check. The first is due at once, so that a loaded colony shows its markers.
+  float cronometru_ = kCheckSeconds;
 };
 
 }  // namespace dustwell

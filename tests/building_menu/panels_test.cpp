@@ -156,9 +156,12 @@ TEST_F(BuildingMenuTest, MarksBuildingsBelow70UntilTheyAreRepaired) {
   game.Press("ReparaCladirea");
   EXPECT_FALSE(marked(Canteen, 1));
 
-  // Wear that takes the house below 70 marks it in the step of it.
+  // Wear that takes the house below 70 is found by its next check, 500 s of game time after the last one.
   state().viataCladire[2] = 69.5f;
-  game.Steps(1);
+  game.engine().timeScale = kFastSpeed;
+  game.Wait(490);
+  EXPECT_FALSE(marked(House1, 2));
+  game.Wait(15);
   EXPECT_TRUE(marked(House1, 2));
 }
 
