@@ -138,10 +138,9 @@ void GameManager::Update(float dt) {
   state.inumaraSecunde += dt;
   state.secundeFixe = RoundHalfEven(state.inumaraSecunde);
   RunNightAndMorning(*this);
-  if (state.inumaraZile == kDaysPerMonth + 1) {
-    BeginMonth(*this);
-    ShowDateAndWeather();  // the morning showed the date before the month turned
-  }
+  // The morning has shown the date and the weather of the month that ends: the new month's come together with its
+  // second morning.
+  if (state.inumaraZile == kDaysPerMonth + 1) BeginMonth(*this);
   FadeNight(*this, dt);
   display->ShowClock(state.inumaraSecunde);
 
