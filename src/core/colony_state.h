@@ -90,9 +90,8 @@ struct ColonyState {
   float totalResurse = 0;   ///< What takes up storage: all stocks but weapons and energy, as of the last tick.
 
   // Message mailbox.
-  float mesajeInJoc = 0;    ///< The pending message code, 0 for none.
-  bool suntMesaje = false;  ///< Something has been posted.
-  float heldNews = 0;       ///< A message that no later post replaces, delivered after the pending one; 0 for none.
+  float mesajeInJoc = 0;                           ///< The pending message code, 0 for none.
+  bool suntMesaje = false;                         ///< Something has been posted.
   Numbered<std::string, kMessageSlots> textMesaj;  ///< The English text behind each bubble; "" is a free slot.
 
   // Menu lock.

@@ -59,8 +59,6 @@ class GameManager final : public Component {
 
   /// Leaves a message for the next bookkeeping tick, in place of any that is already waiting.
   void Post(Message message);
-  /// Leaves a message that no later post replaces: it comes at the same tick, after the one waiting then.
-  void PostBeside(Message message);
   void Play(Sound sound) const;
   void AddColonists(int count, Vec2 where);
   /// Gives missing objects to colonists or dogs who are already counted.
@@ -133,7 +131,6 @@ class GameManager final : public Component {
   // bookkeeping.cpp, mailbox.cpp, housing_check.cpp
   void RunBookkeeping();
   void DeliverMessage();
-  void DeliverCode(float code);
   void CheckHousing();
 
   // schedules.cpp

@@ -35,17 +35,8 @@ void GameManager::Post(Message message) {
   state.suntMesaje = true;
 }
 
-void GameManager::PostBeside(Message message) {
-  state.heldNews = CodeOf(message);
-  state.suntMesaje = true;
-}
-
 void GameManager::DeliverMessage() {
-  DeliverCode(std::exchange(state.mesajeInJoc, 0.0f));
-  DeliverCode(std::exchange(state.heldNews, 0.0f));
-}
-
-void GameManager::DeliverCode(float code) {
+  const float code = std::exchange(state.mesajeInJoc, 0.0f);
   const std::string_view text = TakeText(state, random(), code);
   const std::optional<int> slot = FirstFreeMessageSlot(state);
   if (text.empty() || !slot) return;

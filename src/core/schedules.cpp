@@ -61,8 +61,9 @@ void GameManager::AparOameniInTreacat() {
   DrawPoint(state.punctRandomOameniInTreacat, world.puncteRandomOameniInTreacat);
   scene().Instantiate(templates.OameniInTreacat, state.punctRandomOameniInTreacat);
   if (!state.MoameniInTreacat) panels.misiuneOameniInTreacat.Show();
-  // They come in the morning, and the month's newcomers, whose news comes in the same frame, must not hide them.
-  PostBeside(Message::PassersBy);
+  // On the first of a month the newcomers' news, posted later in the same frame, takes the place of theirs; the camp
+  // on the map shows them all the same.
+  Post(Message::PassersBy);
   SavePlayer();
 }
 

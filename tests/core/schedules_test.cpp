@@ -59,9 +59,12 @@ TEST_F(Schedules, PassersByComeOnTheFirstOfTheMonthToo) {
   EXPECT_EQ(MorningAfter(1, 5), CodeOf(Message::Newcomers));
   ASSERT_EQ(Named("oameni_in_treacat(Clone)"), 1);
   EXPECT_EQ(engine.scene().Find("oameni_in_treacat(Clone)")->position, (Vec2{16, 2}));
+  // Both are posted in the one step; the last, the newcomers', is the only bubble. The camp shows the passers-by.
   Tick();
   EXPECT_EQ(state().textMesaj[1], "Some people are on the way to join our colony.");
-  EXPECT_EQ(TextsOfCode(CodeOf(Message::PassersBy)).front().english, state().textMesaj[2]) << "both are told";
+  EXPECT_EQ(state().textMesaj[2], "");
+  EXPECT_EQ(Named("Mesaj1(Clone)"), 1);
+  EXPECT_EQ(Named("Mesaj2(Clone)"), 0);
 
   // Their save comes before the month turns, which a load must then see to, once.
   const float energy = state().Rcurent;
