@@ -7,7 +7,6 @@
 #include "core/tags.h"
 #include "core/totals.h"
 #include "platform/engine/engine.h"
-#include "platform/ui/canvases.h"
 
 namespace dustwell {
 namespace {
@@ -19,9 +18,6 @@ constexpr float kNearestStart = -0.7f;
 constexpr float kStartsPerViewHeight = 48;
 /// Keeps it off the very edge of the screen, as a share of the screen's height.
 constexpr float kScreenMargin = 0.015f;
-/// How much wider the view becomes, each time, when no spot in it is clear of the interface; and how often at most.
-constexpr float kWidening = 1.1f;
-constexpr int kMostWidenings = 4;
 
 /// What takes up ground besides the buildings: sites, and the deposits that colonists gather from.
 constexpr std::string_view kOtherBlockers[] = {tags::kSite, tags::kWoodDeposit, tags::kMetalDeposit};
@@ -86,12 +82,12 @@ std::vector<Spot> SpotsInView(const Camera& camera, Rect reach, const std::vecto
 }
 
 /// Of spots in their order: the first clear of the interface on free ground, if there is one; otherwise the one that
-/// is least hidden.
-template <typename IsFreeAt>
-Vec2 BestOf(const std::vector<Spot>& spots, const IsFreeAt& isFreeAt) {
+/// is least hidden. `moveAndSeeIfFree` moves the building to each spot that it tries.
+template <typename MoveAndSeeIfFree>
+Vec2 BestOf(const std::vector<Spot>& spots, const MoveAndSeeIfFree& moveAndSeeIfFree) {
   for (const Spot& spot : spots) {
     if (spot.covered > 0) break;
-    if (isFreeAt(spot.position)) return spot.position;
+    if (moveAndSeeIfFree(spot.position)) return spot.position;
   }
   return spots.front().position;
 }
@@ -120,25 +116,22 @@ bool PreBuild::SpotIsFree() const {
 void PreBuild::Start() {
   const float dx = random().Real(kFarthestStart, kNearestStart);
   const float dy = random().Real(kFarthestStart, kNearestStart);
-  MoveTo(StartingSpot(scene().camera.position + Vec2{dx, dy}));
   const Camera& camera = scene().camera;
+  MoveToStart(camera.position + Vec2{dx, dy});
   view_ = {camera.position, camera.orthographicSize, camera.viewport};
 }
 
-Vec2 PreBuild::StartingSpot(Vec2 wanted) {
-  Camera& camera = scene().camera;
-  const std::vector<Rect> covered = CoveredAreas(scene());
-  std::vector<Spot> spots = SpotsInView(camera, look_.reach, covered, wanted);
-  // Where the interface leaves too little room at this zoom, the view widens a little, as a pinch would.
-  for (int widening = 0; widening < kMostWidenings && (spots.empty() || spots.front().covered > 0); ++widening) {
-    camera.orthographicSize *= kWidening;
-    spots = SpotsInView(camera, look_.reach, covered, wanted);
+void PreBuild::MoveToStart(Vec2 wanted) {
+  // The view is the player's: it stays as it is, though the interface leave too little room at this zoom.
+  const std::vector<Spot> spots = SpotsInView(scene().camera, look_.reach, interface_.CoveredAreas(false), wanted);
+  if (spots.empty()) {
+    MoveTo(wanted);  // It is larger than the screen.
+  } else {
+    MoveTo(BestOf(spots, [this](Vec2 spot) { return MoveAndSeeIfFree(spot); }));
   }
-  if (spots.empty()) return wanted;  // It is larger than the screen.
-  return BestOf(spots, [this](Vec2 spot) { return IsFreeAt(spot); });
 }
 
-bool PreBuild::IsFreeAt(Vec2 spot) {
+bool PreBuild::MoveAndSeeIfFree(Vec2 spot) {
   MoveTo(spot);
   return SpotIsFree();
 }
@@ -146,13 +139,13 @@ bool PreBuild::IsFreeAt(Vec2 spot) {
 void PreBuild::Settle() {
   const Camera& camera = scene().camera;
   // A notice beside it will soon be gone, and lets a finger through to it meanwhile.
-  const std::vector<Rect> covered = CoveredAreas(scene(), true);
+  const std::vector<Rect> covered = interface_.CoveredAreas(true);
   const Vec2 here = object().position;
   const std::optional<float> hidden = HiddenAt(camera, look_.reach, covered, here);
   if (hidden == 0.0f) return;
   const std::vector<Spot> spots = SpotsInView(camera, look_.reach, covered, here);
   if (spots.empty() || (hidden && *hidden <= spots.front().covered)) return;
-  MoveTo(BestOf(spots, [this](Vec2 spot) { return IsFreeAt(spot); }));
+  MoveTo(BestOf(spots, [this](Vec2 spot) { return MoveAndSeeIfFree(spot); }));
 }
 
 void PreBuild::OnDrag() {

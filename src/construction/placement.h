@@ -9,6 +9,17 @@ namespace dustwell {
 /// Whether an object with that tag leaves no room to build on it: any building, site or deposit does.
 bool BlocksPlacement(std::string_view tag);
 
+/// Where the interface lies over the map, as the screen lays it out: placement asks, to keep a building in sight, and
+/// the scene answers.
+class CoveredMap {
+ public:
+  virtual ~CoveredMap() = default;
+
+  /// The pixels of the screen that the interface hides of the map. `lasting` leaves out what comes and goes by itself
+  /// and lets a finger through meanwhile, as a notice does.
+  virtual std::vector<Rect> CoveredAreas(bool lasting) const = 0;
+};
+
 /// Puts the likeness of a chosen building on the map, for the player to drag into place.
 class BuildingsManager final : public Component {
  public:
@@ -40,8 +51,8 @@ class PreBuild final : public Component {
     Rect reach;  ///< What must be seen and held of it, around its position: the mark, the picture and the handle.
   };
 
-  PreBuild(GameManager& manager, Collider& footprint, Look look)
-      : manager_(manager), footprint_(footprint), look_(std::move(look)) {}
+  PreBuild(GameManager& manager, const CoveredMap& interface, Collider& footprint, Look look)
+      : manager_(manager), interface_(interface), footprint_(footprint), look_(std::move(look)) {}
 
   /// Nothing is in the way at this very moment.
   bool SpotIsFree() const;
@@ -52,15 +63,17 @@ class PreBuild final : public Component {
 
  private:
   void MoveTo(Vec2 spot);
-  /// The spot nearest to `wanted` where all of it is in view and clear of the interface, and the ground is free.
-  Vec2 StartingSpot(Vec2 wanted);
-  /// Where a drag has left part of it off the screen or under the interface, moves it as `StartingSpot` would, from
-  /// where it was left, but without widening the view.
+  /// Moves it to the spot nearest to `wanted` where all of it is in view and clear of the interface, and the ground is
+  /// free; where the interface leaves no such spot in view, to the one where the least of it is hidden.
+  void MoveToStart(Vec2 wanted);
+  /// Where a drag has left part of it off the screen or under the interface, moves it as `MoveToStart` would, from
+  /// where it was left.
   void Settle();
   /// Moves it there, and tells whether nothing is in the way.
-  bool IsFreeAt(Vec2 spot);
+  bool MoveAndSeeIfFree(Vec2 spot);
 
   GameManager& manager_;
+  const CoveredMap& interface_;
   Collider& footprint_;
   Look look_;
   bool misiuneCladire_ = false;     ///< It has been dragged.

@@ -74,11 +74,11 @@ std::vector<Rect> PaintedPanels(const Scene& scene) {
   return panels;
 }
 
-/// Every picture of the placement object is on screen, and under no panel.
-void ExpectWhollySeen(const Object& placement, const Scene& scene) {
+/// Every picture of the placement object is on screen, and, unless `roomForIt` is false, under no panel.
+void ExpectWhollySeen(const Object& placement, const Scene& scene, bool roomForIt = true) {
   const Camera& camera = scene.camera;
   const Rect screen{{}, camera.viewport};
-  const std::vector<Rect> panels = PaintedPanels(scene);
+  const std::vector<Rect> panels = roomForIt ? PaintedPanels(scene) : std::vector<Rect>{};
   for (const auto& part : placement.children()) {
     const auto* picture = part->Get<SpriteRenderer>();
     if (!picture) continue;
@@ -91,7 +91,19 @@ void ExpectWhollySeen(const Object& placement, const Scene& scene) {
   }
 }
 
-TEST_F(PlacementTest, StartsWhollyOnScreenAndClearOfEveryPanelAtEveryZoomAndShape) {
+/// Takes it by its handle, moves the finger to that pixel and lets go there.
+void LetGoAt(Driver& game, const Object& placement, Vec2 drop) {
+  const Camera& camera = game.scene().camera;
+  game.engine().Send(
+      {PointerEvent::Kind::Down, camera.WorldToScreen(placement.position - PreBuild::kOffsetFromPointer)});
+  game.Steps(1);
+  game.engine().Send({PointerEvent::Kind::Move, drop});
+  game.Steps(1);
+  game.engine().Send({PointerEvent::Kind::Up, drop});
+  game.Steps(2);
+}
+
+TEST_F(PlacementTest, StartsWhollyOnScreenAndClearOfEveryPanelWhereTheViewHasRoomForIt) {
   // Built up around the lower left of the middle, where a placement would like to start. A colonist is free to
   // build, so that the note that nobody is stays away.
   RichColony([](ColonyState& colony) {
@@ -114,32 +126,58 @@ TEST_F(PlacementTest, StartsWhollyOnScreenAndClearOfEveryPanelAtEveryZoomAndShap
         camera.orthographicSize = zoom;
         game.Steps(1);
         Pick(type);
-        ExpectWhollySeen(game.FindObject("tag:build"), game.scene());
+        // At the closest view of 4:3 the panels leave the tallest no room: it starts where the least of it is hidden.
+        const bool roomForIt = !(shape.x == 960 && zoom == 4 && type == LookoutPost);
+        ExpectWhollySeen(game.FindObject("tag:build"), game.scene(), roomForIt);
+        EXPECT_EQ(camera.orthographicSize, zoom);
+        EXPECT_EQ(camera.position, Vec2{});
         game.Press("AnuleazaConstructiaCasa1");
       }
     }
   }
 }
 
+// The view is the player's: where the panels leave the tallest building no room at this zoom, it starts where the
+// least of it is hidden, and the map neither moves nor zooms out to make room.
+TEST_F(PlacementTest, APlacementLeavesTheCameraAsThePlayerSetIt) {
+  RichColony([](ColonyState& colony) { colony.nrOameni = 1; });
+  game.engine().Resize({960, 720});
+  Camera& camera = game.scene().camera;
+  camera.position = {2, -1};
+  camera.orthographicSize = 4;
+  game.Steps(1);
+  Pick(LookoutPost);
+  game.Steps(2);
+  EXPECT_EQ(camera.orthographicSize, 4);
+  EXPECT_EQ(camera.position, (Vec2{2, -1}));
+  const Object& placement = game.FindObject("tag:build");
+  EXPECT_EQ(state().pozitieConstructie, placement.position);
+  ExpectWhollySeen(placement, game.scene(), false);
+
+  // Let go of over the placement panel, it comes out as far as the view allows, and the view stays.
+  const Vec2 drop = camera.viewport * Vec2{0.75f, 0.85f};
+  LetGoAt(game, placement, drop);
+  EXPECT_EQ(camera.orthographicSize, 4);
+  EXPECT_EQ(camera.position, (Vec2{2, -1}));
+  ExpectWhollySeen(placement, game.scene(), false);
+}
+
 TEST_F(PlacementTest, AFingerThatLetsGoOverThePanelsOrAtTheScreensEdgeLeavesItWhollyInView) {
   RichColony();
-  const Camera& camera = game.scene().camera;
+  Camera& camera = game.scene().camera;
   // Where the finger lets go of the handle, as a share of the screen: on the placement panel, on the stocks bar, on
   // the buttons, and in each corner.
   const Vec2 drops[] = {{0.75f, 0.85f}, {0.5f, 0.02f}, {0.05f, 0.95f}, {1, 1}, {0, 0}, {1, 0}, {0, 1}};
-  for (const Vec2 shape : {Vec2{1024, 768}, Vec2{1600, 720}, Vec2{2340, 1080}}) {
+  // Views with room for the tallest clear of the panels: 4:3 has it a little way out from the first view.
+  const std::pair<Vec2, float> views[] = {{{1024, 768}, 7}, {{1600, 720}, 5.5f}, {{2340, 1080}, 5.5f}};
+  for (const auto& [shape, zoom] : views) {
     game.engine().Resize(shape);
+    camera.orthographicSize = zoom;
     for (const Vec2 drop : drops) {
       SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y << ", let go at " << drop.x << ", " << drop.y);
       Pick(LookoutPost);
       const Object& placement = game.FindObject("tag:build");
-      const Vec2 handle = camera.WorldToScreen(placement.position - PreBuild::kOffsetFromPointer);
-      game.engine().Send({PointerEvent::Kind::Down, handle});
-      game.Steps(1);
-      game.engine().Send({PointerEvent::Kind::Move, shape * drop});
-      game.Steps(1);
-      game.engine().Send({PointerEvent::Kind::Up, shape * drop});
-      game.Steps(2);
+      LetGoAt(game, placement, shape * drop);
       ExpectWhollySeen(placement, game.scene());
       EXPECT_EQ(state().pozitieConstructie, placement.position);
       game.Press("AnuleazaConstructiaCasa1");
@@ -181,13 +219,7 @@ TEST_F(PlacementTest, ANoticeWhereTheFingerLetsGoLeavesItThere) {
   ShownWidgets(game.scene());
   const Vec2 drop = game.FindObject("Notices").Get<NoticeBar>()->bar->rect().Center() * CanvasScale(game.scene());
   const Object& placement = game.FindObject("tag:build");
-  game.engine().Send(
-      {PointerEvent::Kind::Down, camera.WorldToScreen(placement.position - PreBuild::kOffsetFromPointer)});
-  game.Steps(1);
-  game.engine().Send({PointerEvent::Kind::Move, drop});
-  game.Steps(1);
-  game.engine().Send({PointerEvent::Kind::Up, drop});
-  game.Steps(2);
+  LetGoAt(game, placement, drop);
   ASSERT_FALSE(NoticeOnScreen().empty());
   EXPECT_LT(Distance(placement.position, camera.ScreenToWorld(drop) + PreBuild::kOffsetFromPointer), 0.001f);
 }

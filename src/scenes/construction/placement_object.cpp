@@ -3,6 +3,7 @@
 #include "construction/buildables.h"
 #include "core/tags.h"
 #include "platform/scene/tap_area.h"
+#include "platform/ui/canvases.h"
 #include "scenes/colony/buildings.h"
 #include "scenes/colony/layers.h"
 
@@ -38,12 +39,18 @@ Rect ReachOf(BuildingType type, Vec2 marked) {
   return {low, high - low};
 }
 
+/// Tells placement where the canvases, as they are laid out, cover the map.
+class CanvasesOverTheMap final : public Component, public CoveredMap {
+ public:
+  std::vector<Rect> CoveredAreas(bool lasting) const override { return dustwell::CoveredAreas(scene(), lasting); }
+};
+
 SpriteRenderer& AddPicture(Object& parent, Sprite sprite, Vec2 place = {}) {
   return parent.CreateChild("Picture", place).Add<SpriteRenderer>(std::move(sprite), DrawLayer::Marker);
 }
 
-void MakePlacementObject(Object& object, BuildingType type, GameManager& manager, Switchable blockedNotice,
-                         const std::function<void(bool)>& offerAccept) {
+void MakePlacementObject(Object& object, BuildingType type, GameManager& manager, const CoveredMap& interface,
+                         Switchable blockedNotice, const std::function<void(bool)>& offerAccept) {
   const Vec2 footprint = FootprintOf(type);
   const Vec2 marked = footprint + kMarkMargin;
   SpriteRenderer& ground = AddPicture(object, "buildings/footprint_free");
@@ -56,7 +63,7 @@ void MakePlacementObject(Object& object, BuildingType type, GameManager& manager
   object.Add<TapArea>(kGrip, kAboveEverything);
   auto& collider =
       object.Add<Collider>(ColliderDef{.layer = layers::kPlacement, .halfSize = footprint, .trigger = true});
-  object.Add<PreBuild>(manager, collider,
+  object.Add<PreBuild>(manager, interface, collider,
                        PreBuild::Look{ground, ground.sprite, "buildings/footprint_blocked", blockedNotice, offerAccept,
                                       ReachOf(type, marked)});
 }
@@ -68,11 +75,12 @@ void AddPlacementTemplates(ColonyScene& colony, BuildingsManager& placer, Switch
   for (const ContactLayer ground : {layers::kStructure, layers::kWorkplace, layers::kTower}) {
     colony.scene.contacts.Connect(layers::kPlacement, ground);
   }
+  const CoveredMap& interface = placer.object().Add<CanvasesOverTheMap>();
   for (const Buildable& item : Buildables()) {
     Template& source = placer.PlacementTemplate(item.type);
     source.name = "Placement";
-    source.Add([type = item.type, &manager = colony.manager, blockedNotice, offerAccept](Object& object) {
-      MakePlacementObject(object, type, manager, blockedNotice, offerAccept);
+    source.Add([type = item.type, &manager = colony.manager, &interface, blockedNotice, offerAccept](Object& object) {
+      MakePlacementObject(object, type, manager, interface, blockedNotice, offerAccept);
     });
   }
 }
