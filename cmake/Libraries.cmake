@@ -26,6 +26,22 @@ function(dustwell_library folder)
   target_link_libraries(${name} PUBLIC dustwell_options ${arg_USES})
 endfunction()
 
+# dustwell_withhold(<library> HEADERS <header>... BECAUSE <reason>)
+#
+# Keeps headers of a library that <library> uses from <library>'s own files: each is shadowed, on <library>'s private
+# include path, by a stand-in that stops the build with the reason. It is how an arrow inside one library is drawn.
+function(dustwell_withhold library)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "BECAUSE" "HEADERS")
+  set(directory ${PROJECT_BINARY_DIR}/withheld/${library})
+  foreach(header IN LISTS arg_HEADERS)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/${header})
+      message(FATAL_ERROR "dustwell_withhold: no header src/${header}")
+    endif()
+    file(CONFIGURE OUTPUT ${directory}/${header} CONTENT "#error \"${library} may not include ${header}: ${arg_BECAUSE}\"\n")
+  endforeach()
+  target_include_directories(${library} BEFORE PRIVATE ${directory})
+endfunction()
+
 # dustwell_forbid_include(<library> OWN <header> FORBIDDEN <header>...)
 #
 # Proves the arrows that the include paths enforce: a file of <library> that includes a FORBIDDEN header must not
@@ -43,6 +59,8 @@ function(dustwell_forbid_include library)
     file(CONFIGURE OUTPUT ${directory}/${probe}.cpp CONTENT "#include \"${header}\"\n")
     add_library(probe_${probe} OBJECT EXCLUDE_FROM_ALL ${directory}/${probe}.cpp)
     target_link_libraries(probe_${probe} PRIVATE ${library})
+    # As the library's own files see them, what it withholds too.
+    target_include_directories(probe_${probe} BEFORE PRIVATE $<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>)
     add_test(NAME IncludeArrow.${probe} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target probe_${probe})
     set_tests_properties(IncludeArrow.${probe} PROPERTIES RESOURCE_LOCK build_tree)
     if(NOT header STREQUAL arg_OWN)

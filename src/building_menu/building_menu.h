@@ -4,7 +4,7 @@
 #include "building_menu/menu_widgets.h"
 #include "core/game_manager.h"
 #include "platform/ui/action.h"
-#include "platform/ui/canvases.h"
+#include "platform/ui/widgets.h"
 
 namespace dustwell {
 

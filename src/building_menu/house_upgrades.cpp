@@ -1,10 +1,7 @@
 #include "building_menu/house_upgrades.h"
 
 #include "core/building_slots.h"
-#include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/tap_area.h"
-#include "platform/ui/canvases.h"
 
 namespace dustwell {
 
@@ -49,10 +46,7 @@ void UpgradeCladiri::MarkPlots() {
 }
 
 void WaitingUpgrade::OnTap() {
-  if (const Refusal why = WhyUpgradesWait(state_)) {
-    const Rect sign = OnCanvas(scene(), sign_.Get<TapArea>()->WorldBounds());
-    engine().NotifyAt(*why, {.button = sign, .window = sign});
-  }
+  if (const Refusal why = WhyUpgradesWait(state_)) say_(*why);
 }
 
 }  // namespace dustwell

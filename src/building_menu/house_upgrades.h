@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/game_manager.h"
 #include "platform/ui/action.h"
 
@@ -31,16 +33,19 @@ class UpgradeCladiri final : public Component {
   Numbered<Ref<Object>, kBuildingSlots> plots_;
 };
 
-/// Sits on the plot of an upgrade order that waits, and says why, beside its sign, when the plot or the sign is tapped.
+/// Sits on the plot of an upgrade order that waits, and says why when the plot or its sign is tapped.
 class WaitingUpgrade final : public Component {
  public:
-  WaitingUpgrade(const ColonyState& state, const Object& sign) : state_(state), sign_(sign) {}
+  /// Shows the text of that key beside the plot's sign, as the scene lays it out.
+  using SayBesideTheSign = std::function<void(std::string_view textKey)>;
+
+  WaitingUpgrade(const ColonyState& state, SayBesideTheSign say) : state_(state), say_(std::move(say)) {}
 
   void OnTap() override;
 
  private:
   const ColonyState& state_;
-  const Object& sign_;
+  SayBesideTheSign say_;
 };
 
 }  // namespace dustwell

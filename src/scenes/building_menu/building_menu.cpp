@@ -5,7 +5,9 @@
 #include "building_menu/menu_openers.h"
 #include "building_menu/repair_marker.h"
 #include "core/tags.h"
+#include "platform/engine/engine.h"
 #include "platform/scene/tap_area.h"
+#include "platform/ui/canvases.h"
 #include "scenes/building_menu/side_panel.h"
 #include "scenes/colony/buildings.h"
 #include "scenes/colony/layers.h"
@@ -103,7 +105,10 @@ Template::Part ReservedPlotPart(const ColonyState& state) {
     MakeStructure(plot, "buildings/site_1", tags::kBuilt, FootprintOf(BuildingType::House2), kFlagTop,
                   layers::kStructure);
     const Object& sign = AddMarker(plot, kUpgradeWaitsSign, "buildings/upgrade_waits", kBesideTheFlag);
-    plot.Add<WaitingUpgrade>(state, sign);
+    plot.Add<WaitingUpgrade>(state, [&sign](std::string_view why) {
+      const Rect place = OnCanvas(sign.scene(), sign.Get<TapArea>()->WorldBounds());
+      sign.scene().engine().NotifyAt(why, {.button = place, .window = place});
+    });
   };
 }
 
