@@ -39,10 +39,6 @@ class ColonyDisplay {
   virtual void ShowNight(float darkness) = 0;
   /// How strongly the air shimmers in the heat; 0 is not at all.
   virtual void ShowShimmer(float magnitude) = 0;
-  /// When the scene is created: the sound at full volume.
-  virtual void ShowFullVolume() = 0;
-  /// On the first frame: every menu that a tap on the map opens is closed.
-  virtual void CloseMenus() = 0;
 };
 
 }  // namespace dustwell

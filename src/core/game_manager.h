@@ -12,6 +12,7 @@
 #include "core/colony_state.h"
 #include "core/messages.h"
 #include "core/player_data.h"
+#include "core/scene_setup.h"
 #include "core/second_triggers.h"
 #include "core/sounds.h"
 #include "platform/scene/object.h"
@@ -37,6 +38,7 @@ class GameManager final : public Component {
   ColonyWorld world;
   ColonyTemplates templates;
   ColonyDisplay* display = nullptr;           ///< Must be set before `Awake`.
+  SceneSetup* setup = nullptr;                ///< Must be set before `Awake`.
   SoundEffects* soundEffects = nullptr;       ///< Without it the colony is silent.
   AttackSpawner* obiectCodAtacuri = nullptr;  ///< Without it attacks bring no enemies.
 

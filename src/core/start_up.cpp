@@ -46,7 +46,7 @@ void GameManager::Awake() {
   instance = this;
   LoadOrFoundColony();
 
-  display->ShowFullVolume();
+  setup->SetFullVolume();
 
   ScatterNearCenter(templates.om, HeadCount(state.nrOameni));
   ScatterNearCenter(templates.caine, HeadCount(state.nrCaini));
@@ -58,7 +58,7 @@ void GameManager::Start() {
   ClearTallies(state);
   ShowNightIfFallen(*this);
   HideTakenRewards(state, panels);
-  display->CloseMenus();
+  setup->CloseMapMenus();
   engine().timeScale = kNormalSpeed;
   DrawSchedules();
 

@@ -15,7 +15,7 @@ constexpr float kLightOffAfter = 670;
 }  // namespace
 
 void OameniInTreacat::Update(float dt) {
-  if (!LooksAtTheClock(dt, kLightTickSeconds)) return;
+  if (!AdvanceTimer(dt, kLightTickSeconds)) return;
   const float second = colony_.inumaraSecunde;
   eAprins_ = eAprins_ ? second <= kLightOffAfter : second > kLightOnAfter && second < kLightOnBefore;
   SetLit(eAprins_);

@@ -16,8 +16,9 @@ class NightLight : public Component {
   void Start() override { light_.color = kTransparent; }
 
  protected:
-  /// Counts the frame's time. True once more than `interval` seconds have been counted, which starts the count again.
-  bool LooksAtTheClock(float dt, float interval) {
+  /// Adds the frame's time to the timer. Once the timer has counted more than `interval` seconds, starts it again
+  /// from 0 and returns true: the moment to look at the clock.
+  bool AdvanceTimer(float dt, float interval) {
     cronometru_ += dt;
     if (cronometru_ <= interval) return false;
     cronometru_ = 0;

@@ -26,7 +26,7 @@ void apareiarba::Update(float dt) {
 }
 
 void LuminiNoaptea::Update(float dt) {
-  if (!LooksAtTheClock(dt, random().Whole(8, 14)) || !colony_.cercetareIluminat) return;
+  if (!AdvanceTimer(dt, random().Whole(8, 14)) || !colony_.cercetareIluminat) return;
   const float second = colony_.inumaraSecunde;
   if (second > kLampsOnAfter && second < kLampsOffAfter) {
     SetLit(true);

@@ -26,8 +26,6 @@ struct RecordingDisplay final : ColonyDisplay {
   std::optional<int> month;
   float night = 0;
   float shimmer = 0;
-  bool fullVolume = false;
-  int menusClosed = 0;
 
   void ShowStocks(const ColonyState& state) override { stocks = state; }
   void ShowShortages(const Shortages& shown) override { shortages = shown; }
@@ -41,8 +39,15 @@ struct RecordingDisplay final : ColonyDisplay {
   }
   void ShowNight(float darkness) override { night = darkness; }
   void ShowShimmer(float magnitude) override { shimmer = magnitude; }
-  void ShowFullVolume() override { fullVolume = true; }
-  void CloseMenus() override { ++menusClosed; }
+};
+
+/// Counts what the start-up sets up.
+struct RecordingSetup final : SceneSetup {
+  bool fullVolume = false;
+  int menusClosed = 0;
+
+  void SetFullVolume() override { fullVolume = true; }
+  void CloseMapMenus() override { ++menusClosed; }
 };
 
 /// A colony scene with nothing in it but the core: a display that records, and templates that do nothing.
@@ -79,6 +84,7 @@ class CoreTest : public testing::Test, private SoundEffects, private AttackSpawn
     manager.templates.om.Add([](Object& colonist) { colonist.SetTag(tags::kColonist); });
 
     manager.display = &display;
+    manager.setup = &setup;
 
     Object& parts = scene.Create("parts");
     ColonyHud& hud = manager.hud;
@@ -161,6 +167,7 @@ class CoreTest : public testing::Test, private SoundEffects, private AttackSpawn
   TempFolder temp;
   Host host;
   RecordingDisplay display;
+  RecordingSetup setup;
   Engine engine{host, {.dataFolder = temp.path()}};
 
   ColonyState starting = QuietColony();

@@ -62,6 +62,7 @@ void BuildColonyScene(Scene& scene, const Values& values) {
   GameManager& manager = scene.Create("GameManager").Add<GameManager>();
   ColonyScreen& screen = manager.object().Add<ColonyScreen>();
   manager.display = &screen;
+  manager.setup = &screen;
   ColonyScene colony{scene, values, manager, screen};
   colony.manager.state = values.startingColony;
 

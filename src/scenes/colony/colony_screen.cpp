@@ -54,13 +54,13 @@ void ColonyScreen::ShowDate(float number, float degrees, std::optional<int> mont
 
 void ColonyScreen::ShowNight(float darkness) { night->color = kWhite.WithAlpha(darkness); }
 
-void ColonyScreen::ShowFullVolume() {
+void ColonyScreen::SetFullVolume() {
   effects->volume = 1;
   ambient->volume = kAmbientVolume;
   volume->value = 1;
 }
 
-void ColonyScreen::CloseMenus() {
+void ColonyScreen::CloseMapMenus() {
   for (Canvas* menu : menus) menu->SetEnabled(false);
 }
 

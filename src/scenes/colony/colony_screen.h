@@ -8,6 +8,7 @@
 #include "core/colony_display.h"
 #include "core/numbered.h"
 #include "core/resources.h"
+#include "core/scene_setup.h"
 #include "core/switchable.h"
 #include "platform/scene/audio_source.h"
 #include "platform/scene/camera.h"
@@ -17,9 +18,10 @@
 
 namespace dustwell {
 
-/// Draws what the colony's rules show, in the theme's colours. The parts of the scene bind its widgets as they build
-/// them; every plain pointer must be set before the first frame.
-class ColonyScreen final : public Component, public ColonyDisplay {
+/// Draws what the colony's rules show, in the theme's colours, and sets the sound and the menus up as the colony
+/// starts. The parts of the scene bind its widgets as they build them; every plain pointer must be set before the
+/// first frame.
+class ColonyScreen final : public Component, public ColonyDisplay, public SceneSetup {
  public:
   // The head-up display.
   std::array<Label*, kResources.size()> stocks{};  ///< By resource.
@@ -52,8 +54,8 @@ class ColonyScreen final : public Component, public ColonyDisplay {
   void ShowDate(float number, float degrees, std::optional<int> month) override;
   void ShowNight(float darkness) override;
   void ShowShimmer(float magnitude) override { shimmer->magnitude = magnitude; }
-  void ShowFullVolume() override;
-  void CloseMenus() override;
+  void SetFullVolume() override;
+  void CloseMapMenus() override;
 
  private:
   static constexpr float kNothingShown = std::numeric_limits<float>::quiet_NaN();
