@@ -204,23 +204,5 @@ TEST_F(InputSafetyTest, LeavingTheAppKeepsTheColony) {
   EXPECT_EQ(state().Rlemn, 321);
 }
 
-TEST_F(InputSafetyTest, PlaytestTapsAtPointsDragsTheScreenAndListsWhereButtonsAre) {
-  std::ostringstream listing;
-  std::istringstream script("buttons");
-  RunScript(game, script, listing);
-  EXPECT_THAT(listing.str(),
-              testing::ContainsRegex(
-                  "button [^\n]*AskNewGame at [0-9]+ [0-9]+ 210 52\n|button [^\n]*NewGame at [0-9]+ [0-9]+ 210 52\n"));
-
-  NewColony();
-  const Vec2 map = game.scene().camera.position;
-  Play("drag-screen 300 200 400 250");
-  EXPECT_NE(game.scene().camera.position, map);
-  Play("tapat 20 20");
-  EXPECT_THAT([&] { Play("key Home"); }, testing::ThrowsMessage<PlayError>(testing::HasSubstr("not a key")));
-  EXPECT_THAT([&] { Play("doubletap DeschideMeniu 1 2"); },
-              testing::ThrowsMessage<PlayError>(testing::HasSubstr("1 to 2 arguments")));
-}
-
 }  // namespace
 }  // namespace dustwell

@@ -1,5 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <regex>
+
+#include "platform/ui/canvases.h"
 #include "platform/ui/node.h"
 #include "playtest/figure_audit.h"
 #include "playtest/screen_audit.h"
@@ -31,6 +35,50 @@ TEST_F(PlaytestTest, FailsWithTheLineAndWhatItFound) {
     EXPECT_THAT([&] { Play(failure.first); }, testing::ThrowsMessage<PlayError>(HasSubstr(failure.second)));
   }
   Play("fire GameManager.VitezaX5\nexpect vitezaJoc == 5.0005");
+}
+
+/// What a script writes out.
+std::string Printed(Driver& game, const std::string& lines) {
+  std::ostringstream output;
+  std::istringstream script(lines);
+  RunScript(game, script, output);
+  return output.str();
+}
+
+// A script's words as it writes them: an argument in quotes, a comment after a command, and points in canvas units,
+// in which `buttons` says where a button is, and `tapat` and `drag-screen` take them.
+TEST_F(PlaytestTest, ReadsQuotesCommentsAndPointsAsAScriptWritesThem) {
+  EXPECT_EQ(Printed(game, "print \"text:New Game\"  # the menu's first button\n"), "text:New Game = 1\n");
+
+  const std::string listing = Printed(game, "buttons");
+  std::smatch place;
+  ASSERT_TRUE(std::regex_search(listing, place, std::regex(" MENIU.NewGame at (\\d+) (\\d+) (\\d+) (\\d+)\n")))
+      << listing;
+  const Rect listed{{std::stof(place[1]), std::stof(place[2])}, {std::stof(place[3]), std::stof(place[4])}};
+  const Rect laidOut = game.FindReachable("NewGame")->rect();
+  EXPECT_LT(Distance(listed.origin, laidOut.origin) + Distance(listed.size, laidOut.size), 1.5f);
+  // Its middle, as listed, is where a tap presses it, once it takes presses.
+  Play(fmt::format("wait 1\ntapat {} {}\nuntil scene == 1 10\npress TutorialInceputulJocului", listed.Center().x,
+                   listed.Center().y));
+
+  // The map follows the finger, from one point of the canvas to the other.
+  const Camera& camera = game.scene().camera;
+  const Vec2 map = camera.position;
+  const float scale = CanvasScale(game.scene());
+  const Vec2 moved = camera.ScreenToWorld(Vec2{300, 200} * scale) - camera.ScreenToWorld(Vec2{400, 250} * scale);
+  Play("drag-screen 300 200 400 250");
+  EXPECT_LT(Distance(camera.position, map + moved), 0.01f);
+
+  Play("press OpenConstructionMenu\nkey Back\nexpect esteDeschisMeniu == false");
+  const std::pair<std::string, std::string> refused[] = {
+      {"key Home", "Home is not a key"},
+      {"tapat 20 x", "x is not a number"},
+      {"tapat 20", "it takes 2 arguments"},
+      {"doubletap DeschideMeniu 1 2", "it takes 1 to 2 arguments"},
+  };
+  for (const auto& [line, why] : refused) {
+    EXPECT_THAT([&] { Play(line); }, testing::ThrowsMessage<PlayError>(HasSubstr(why))) << line;
+  }
 }
 
 TEST_F(PlaytestTest, FirePrefersTheButtonThatAPlayerWouldReach) {
