@@ -76,8 +76,9 @@ TEST_F(PlaytestTest, ReadsQuotesCommentsAndPointsAsAScriptWritesThem) {
       {"tapat 20", "it takes 2 arguments"},
       {"doubletap DeschideMeniu 1 2", "it takes 1 to 2 arguments"},
   };
-  for (const auto& [line, why] : refused) {
-    EXPECT_THAT([&] { Play(line); }, testing::ThrowsMessage<PlayError>(HasSubstr(why))) << line;
+  for (const auto& refusal : refused) {
+    EXPECT_THAT([&] { Play(refusal.first); }, testing::ThrowsMessage<PlayError>(HasSubstr(refusal.second)))
+        << refusal.first;
   }
 }
 
