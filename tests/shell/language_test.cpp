@@ -125,5 +125,27 @@ TEST_F(LanguageChoiceTest, ALanguageChosenByTapsOutlastsARestart) {
   EXPECT_EQ(I18n::ActiveCode(), "urdu");
 }
 
+/// The head-up display's date in a language, on the first day of a new colony.
+struct DateCase {
+  std::string name;
+  std::string date;
+};
+void PrintTo(const DateCase& date, std::ostream* out) { *out << date.name; }
+
+class HeadUpDate : public GameTest, public testing::WithParamInterface<DateCase> {};
+
+TEST_P(HeadUpDate, PutsTheYearAndTheMonthInTheOrderTheLanguageWritesThem) {
+  ASSERT_FALSE(SaveLimbaSystem::SavePlayer(game.engine().dataFolder(), {GetParam().name}));
+  game.Restart();
+  NewColony();
+  EXPECT_THAT(game.TextsOnScreen(), testing::Contains(GetParam().date));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HeadUpDate,
+                         testing::Values(DateCase{"en", "January Year 1"}, DateCase{"ja", "1年目 一月"},
+                                         DateCase{"zh", "第1年 一月"}, DateCase{"hu", "1. év január"},
+                                         DateCase{"ar", "يناير السنة 1"}),
+                         NamedAfterCase());
+
 }  // namespace
 }  // namespace dustwell

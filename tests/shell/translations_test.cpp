@@ -46,7 +46,8 @@ std::vector<std::string> UntranslatedKeys(const std::string& resource) {
   return keys;
 }
 
-/// The figures of a text with their signs, and its places for figures that the game fills in.
+/// The figures of a text with their signs, and its places that the game fills in: "{}" for a figure, "{month}" for a
+/// word.
 std::vector<std::string> Figures(const std::string& text) {
   constexpr std::string_view kDigits = "0123456789";
   std::vector<std::string> figures;
@@ -59,8 +60,8 @@ std::vector<std::string> Figures(const std::string& text) {
     figures.push_back(figure.append(text, start, end - start));
     start = text.find_first_of(kDigits, end);
   }
-  for (std::size_t at = text.find("{}"); at != std::string::npos; at = text.find("{}", at + 1)) {
-    figures.emplace_back("{}");
+  for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+    figures.push_back(text.substr(at, text.find('}', at) + 1 - at));
   }
   std::ranges::sort(figures);
   return figures;

@@ -47,9 +47,9 @@ void HeadUpDisplay(const ColonyScreen& screen, const ColonyState& state, Figures
                      "colonists and homes"});
   figures.push_back({screen.jobs, FormatGeneral(JobsOnOffer(state)), "jobs"});
   // The date turns with a month's second morning, so on the first day of a year the year before may still stand.
-  const bool yearTurning = state.inumaraLuni == 1 && state.inumaraZile == 1 && screen.year &&
-                           screen.year->text == FormatGeneral(state.inumaraAni - 1);
-  if (!yearTurning) figures.push_back({screen.year, FormatGeneral(state.inumaraAni), "year"});
+  const bool yearTurning = state.inumaraLuni == 1 && state.inumaraZile == 1 && screen.date &&
+                           screen.date->text == FormatGeneral(state.inumaraAni - 1);
+  if (!yearTurning) figures.push_back({screen.date, FormatGeneral(state.inumaraAni), "year"});
   figures.push_back({screen.temperature, FormatGeneral(state.temperaturi) + "°C", "temperature"});
 }
 

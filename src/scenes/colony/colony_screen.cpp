@@ -4,11 +4,27 @@
 
 #include "platform/base/numbers.h"
 #include "scenes/common/theme.h"
+#include "shell/i18n.h"
 
 namespace dustwell {
 namespace {
 
 constexpr float kAmbientVolume = 0.06f;
+
+constexpr std::string_view kMonthKeys[] = {"month.january",   "month.february", "month.march",    "month.april",
+                                           "month.may",       "month.june",     "month.july",     "month.august",
+                                           "month.september", "month.october",  "month.november", "month.december"};
+/// Where the month's name goes in the date's pattern; the year goes at "{}", as a figure.
+constexpr std::string_view kMonthPlace = "{month}";
+
+/// The date with the month written in, in the order the language writes a year and its month: "{}年目 一月".
+std::string DatePattern(int month) {
+  std::string pattern = I18n::Text("hud.date");
+  if (const std::size_t at = pattern.find(kMonthPlace); at != std::string::npos) {
+    pattern.replace(at, kMonthPlace.size(), I18n::Text(kMonthKeys[month - 1]));
+  }
+  return pattern;
+}
 
 void Warn(Label* label, bool shortage) { label->color = shortage ? palette::kShort : palette::kGood; }
 
@@ -46,10 +62,9 @@ void ColonyScreen::ShowJobs(float count) {
 }
 
 void ColonyScreen::ShowDate(float number, float degrees, std::optional<int> month) {
-  year->text = FormatGeneral(number);
+  date->text = FormatGeneral(number);
   temperature->text = FormatGeneral(degrees) + "°C";
-  if (!month) return;
-  for (int shown = 1; shown <= kMonthsPerYear; ++shown) months[shown].SetActive(shown == *month);
+  if (month) date->pattern = DatePattern(*month);
 }
 
 void ColonyScreen::ShowNight(float darkness) { night->color = kWhite.WithAlpha(darkness); }

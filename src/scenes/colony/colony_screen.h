@@ -27,9 +27,9 @@ class ColonyScreen final : public Component, public ColonyDisplay, public SceneS
   std::array<Label*, kResources.size()> stocks{};  ///< By resource.
   Label* colonists = nullptr;                      ///< Against the homes: "12/10".
   Label* jobs = nullptr;
-  Label* year = nullptr;
-  Label* temperature = nullptr;  ///< "27°C".
-  Numbered<Switchable, kMonthsPerYear> months;
+  /// The month and the year, in the order the language writes them; its figure is the year.
+  Label* date = nullptr;
+  Label* temperature = nullptr;   ///< "27°C".
   Slider* happiness = nullptr;    ///< 0 to 100.
   Slider* dayTime = nullptr;      ///< The day gone by, 0 to `kNightfallSecond`.
   Slider* nightTime = nullptr;    ///< The night gone by, 0 to what is left of `kDaySeconds`.

@@ -14,10 +14,6 @@ constexpr float kFigureSize = 15;
 /// The rewards multiply energy, so it needs room for more digits than the other stocks.
 constexpr float kEnergyShare = 1.35f;
 
-constexpr std::string_view kMonths[] = {"month.january",   "month.february", "month.march",    "month.april",
-                                        "month.may",       "month.june",     "month.july",     "month.august",
-                                        "month.september", "month.october",  "month.november", "month.december"};
-
 /// A tap on it reads it: it reaches nothing on the map beneath.
 Node Plate(Node content) {
   return content.Pad(kGap, 4)
@@ -53,11 +49,7 @@ Node People(ColonyScreen& screen) {
 }
 
 Node Calendar(ColonyScreen& screen, const ColonyState& start) {
-  Node date = Row().Gap(5);
-  for (int month = 1; month <= kMonthsPerYear; ++month) {
-    date.Add(Heading(kMonths[month - 1]).FontSize(kFigureSize).OneLine().Hidden().Bind(screen.months[month]));
-  }
-  date.Add(NumberIn("hud.year").FontSize(kFigureSize).Bind(screen.year)).Add(Spacer());
+  Node date = Row({Number().FontSize(kFigureSize).Bind(screen.date), Spacer()}).Gap(5);
   date.Add(Figure("temperature", screen.temperature, FormatGeneral(start.temperaturi) + "°C"));
 
   // The day, then the night, each filling in turn, so that the moon stands where night falls.
