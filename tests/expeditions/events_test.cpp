@@ -3,6 +3,7 @@
 #include "expedition_fixture.h"
 #include "platform/scene/audio_source.h"
 #include "scenes/colony/colony_screen.h"
+#include "shell/scene_numbers.h"
 
 namespace dustwell {
 namespace {
@@ -138,6 +139,30 @@ TEST_F(EventTest, AFatalResultClosedAtOnceIsTheOnlyNewsOfTheLoss) {
   Tick();
   EXPECT_FALSE(state().suntExploratoriLookoutPost);
   EXPECT_EQ(Count("text:radio has gone silent"), 0);
+}
+
+TEST_F(EventTest, TheBackKeyWaitsForTheAnswerAndThenClosesTheResultAsItsCloseDoes) {
+  FormTeam();
+  SetOut(1);
+  PassDays(1);
+  for (const Key key : {Key::Escape, Key::Back}) game.PressKey(key);
+  EXPECT_TRUE(game.CanPress("ButonRaspuns4")) << "the event waits for its answer";
+  EXPECT_TRUE(game.CanPress("CloseBigMap")) << "and the map behind it stays open";
+
+  Answer(4);
+  game.PressKey(Key::Back);
+  Tick();
+  EXPECT_FALSE(state().suntEvenimenteMisiune);
+  EXPECT_FALSE(game.CanPress("ButonInchideRezultat"));
+  EXPECT_TRUE(game.CanPress("CloseBigMap")) << "the map stays open, as after the result's own button";
+
+  state().nrEveniment = kFinalEvent;
+  state().suntEvenimenteMisiune = true;
+  Tick();
+  Answer(1);
+  game.PressKey(Key::Escape);
+  EXPECT_TRUE(game.WaitUntil([&] { return game.engine().sceneIndex() == kEndingScene; }, 10))
+      << "the last event's result leads to the ending";
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ TEST_P(BackKeySweep, EveryWindowOverTheColonyHasAWayOutForTheBackKey) {
   Driver game{{.dataFolder = folder.path()}};
   std::set<std::string> stuck;
   GetParam().walk(game, [&](const std::string& screen) {
-    if (game.engine().sceneIndex() == kColonyScene && TopmostWayOut(game.scene()).heldBack) stuck.insert(screen);
+    // A window that answers the key itself (an event waiting for its answer) holds it back on purpose.
+    const BackKeyTarget target = TopmostWayOut(game.scene());
+    if (game.engine().sceneIndex() == kColonyScene && target.heldBack && !target.keptBy) stuck.insert(screen);
   });
   EXPECT_THAT(stuck, testing::IsEmpty());
 }

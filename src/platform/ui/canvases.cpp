@@ -78,6 +78,14 @@ bool ShowsAt(const Widget& widget, Vec2 canvasPoint) {
   return widget.rect().Contains(canvasPoint);
 }
 
+/// It is that widget or lies inside it.
+bool Within(const Widget& widget, const Widget& outer) {
+  for (const Widget* inner = &widget; inner; inner = inner->parent()) {
+    if (inner == &outer) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const Widget& RootOf(const Widget& widget) {
@@ -136,8 +144,14 @@ std::vector<Rect> CoveredAreas(const Scene& scene, bool forGood) {
 
 BackKeyTarget TopmostWayOut(const Scene& scene) {
   const std::vector<Widget*> shown = ShownWidgets(scene);
+  const Widget* keeper = nullptr;
+  for (const Widget* widget : shown) {
+    if (widget->keepsBackKey) keeper = widget;
+  }
   for (std::size_t index = shown.size(); index-- > 0;) {
     Widget& widget = *shown[index];
+    if (&widget == keeper) return {.heldBack = true, .keptBy = keeper};
+    if (keeper && &RootOf(widget) == &RootOf(*keeper) && !Within(widget, *keeper)) continue;
     auto* button = dynamic_cast<Button*>(&widget);
     if (button && button->wayOut && button->interactable) return {.wayOut = button};
     // A window's own way out lies within it, and so comes after it among the shown widgets.

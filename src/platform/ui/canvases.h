@@ -37,6 +37,9 @@ std::vector<Rect> CoveredAreas(const Scene& scene, bool forGood = false);
 struct BackKeyTarget {
   Button* wayOut = nullptr;
   bool heldBack = false;  ///< Nothing may take the key, not even the scene.
+  /// The window that holds the key back because it answers the key itself (see `Widget::keepsBackKey`), rather
+  /// than for want of a way out.
+  const Widget* keptBy = nullptr;
 };
 BackKeyTarget TopmostWayOut(const Scene& scene);
 

@@ -105,6 +105,10 @@ Node& Node::Does(Action action) {
   return With<Button>([added = std::move(action)](Button& button) { button.actions.push_back(added); });
 }
 
+Node& Node::KeepsBackKey() {
+  return With([](Widget& window) { window.keepsBackKey = true; });
+}
+
 Node& Node::WayOut() {
   return With<Button>([](Button& button) { button.wayOut = true; });
 }

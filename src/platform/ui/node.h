@@ -76,6 +76,8 @@ class Node {
   Node& Backdrop();
   Node& Clips();
   Node& KeepsDirection();
+  /// Makes it a window that answers the back key itself; see `Widget::keepsBackKey`.
+  Node& KeepsBackKey();
 
   // Labels.
   Node& FontSize(float size);

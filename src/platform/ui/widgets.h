@@ -79,6 +79,10 @@ struct Measure {
 class Widget : public Component {
  public:
   Style style;
+  /// It is a window that answers Escape and the back key itself: while it is shown they reach only a way out within
+  /// it, and do nothing while it shows none (a question that must be answered, the first page of a book). Canvases in
+  /// front of it still come first; the rest of its own canvas never takes the key.
+  bool keepsBackKey = false;
 
   /// Where the last layout put it, in canvas units.
   const Rect& rect() const { return rect_; }

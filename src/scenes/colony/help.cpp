@@ -31,15 +31,17 @@ Node TutorialPage(Widget& book, std::size_t page, GameManager& manager) {
   };
 
   const std::string_view name = kTutorialPages[page];
-  Node back = page > 0 ? IconButton("back").Does("PreviousPage", turnTo(page - 1)) : Stack().Size(kTapSize);
+  // The back key turns back a page, as this button does, and on the first page does nothing: only the close button
+  // and the last page's button end the tutorial, which never comes back.
+  Node back = page > 0 ? IconButton("back").Does("PreviousPage", turnTo(page - 1)).WayOut() : Stack().Size(kTapSize);
   Node onward = page + 1 < kPageCount ? TextButton("common.next", Tone::Primary).Does("NextPage", turnTo(page + 1))
                                       : ending(TextButton("tutorial.begin", Tone::Primary));
-  Node window = Dialog(600, Title(fmt::format("tutorial.{}.title", name)), ending(IconButton("close")),
-                       {Row({Illustration(fmt::format("help/{}", name)).Size(240, 190),
-                             Text(fmt::format("tutorial.{}.text", name)).Grow()})
-                            .Gap(14)
-                            .MinSize(0, 230),
-                        Row({Row({back}).Width(130), PageDots(page), onward.Width(130)})});
+  Node window = KeyKeepingDialog(600, Title(fmt::format("tutorial.{}.title", name)), ending(IconButton("close")),
+                                 {Row({Illustration(fmt::format("help/{}", name)).Size(240, 190),
+                                       Text(fmt::format("tutorial.{}.text", name)).Grow()})
+                                      .Gap(14)
+                                      .MinSize(0, 230),
+                                  Row({Row({back}).Width(130), PageDots(page), onward.Width(130)})});
   return page == 0 ? window : window.Hidden();
 }
 

@@ -157,9 +157,21 @@ Node Panel(Nodes content) {
 
 Node Well(Nodes content) { return Column(std::move(content)).Gap(4).Pad(kGap, 6).Fill(palette::kWell).Radius(8); }
 
-Node Dialog(float width, Node title, Node closeButton, Nodes content) {
-  content.insert(content.begin(), Row({title.Grow(), std::move(closeButton.WayOut())}).Gap(kGap));
+namespace {
+
+Node TitledPanel(float width, Node title, Node closeButton, Nodes content) {
+  content.insert(content.begin(), Row({title.Grow(), std::move(closeButton)}).Gap(kGap));
   return Panel(std::move(content)).MaxWidth(width).Anchor(kCenter);
+}
+
+}  // namespace
+
+Node Dialog(float width, Node title, Node closeButton, Nodes content) {
+  return TitledPanel(width, std::move(title), std::move(closeButton.WayOut()), std::move(content));
+}
+
+Node KeyKeepingDialog(float width, Node title, Node closeButton, Nodes content) {
+  return std::move(TitledPanel(width, std::move(title), std::move(closeButton), std::move(content)).KeepsBackKey());
 }
 
 Node UnderStocks(Node content) { return Column({Stack().Height(kStocksBarHeight), content.Grow()}).Backdrop(); }

@@ -91,6 +91,9 @@ Node Panel(Nodes content);
 Node Well(Nodes content);
 /// A panel under a title and its way out, centred, and as wide as `width` where the screen allows.
 Node Dialog(float width, Node title, Node closeButton, Nodes content);
+/// The same for a window that answers the back key itself (see `Widget::keepsBackKey`): the keys pass its close
+/// button by, and press only the way out that the window marks.
+Node KeyKeepingDialog(float width, Node title, Node closeButton, Nodes content);
 /// Takes the screen below the stocks bar, and blocks every tap on the bar too.
 Node UnderStocks(Node content);
 /// Dims the whole screen and blocks every tap on it.

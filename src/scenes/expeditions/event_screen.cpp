@@ -44,6 +44,7 @@ Node CloseResult(Misiuni_evenimente& window) {
       .Anchor(kCenter)
       .Does(Call<&Misiuni_evenimente::ButonInchideRezultat>(window))
       .Does("", [&window] { window.object().Hide(); })
+      .WayOut()
       .Hidden()
       .Bind(window.butonInchideEveniment);
 }

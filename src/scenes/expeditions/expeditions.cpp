@@ -43,8 +43,9 @@ Ico_Oameni& BuildBigMap(ColonyScene& colony, Canvas& canvas) {
   NoTeamNotice(map).BuildIn(frame);
   PlaceCardOf(map.card).Grow().MinSize(kLeastCardWidth, 0).BuildIn(*upper);
 
-  // An event covers everything but the way out, so that it can be left unanswered.
-  Widget& event = Sheet({}).Named("Panel_EVENIMENTE_MISIUNE").Hidden().BuildIn(*layers);
+  // An event covers everything but the map's close button, which a finger may use to leave it unanswered. The back
+  // key waits for an answer, and then closes the result as its own button does.
+  Widget& event = Sheet({}).Named("Panel_EVENIMENTE_MISIUNE").KeepsBackKey().Hidden().BuildIn(*layers);
   map.fereastraEveniment = &event.object().Add<Misiuni_evenimente>(manager);
   EventPage(*map.fereastraEveniment).BuildIn(event);
   CloseButton(manager, map, canvas).BuildIn(*layers);
