@@ -93,8 +93,11 @@ void CercetareAfiseaza::ShowProgress() {
 
 void CercetareAfiseaza::ShowOffer(const Technology& technology) {
   const bool forSale = !Known(technology);
-  butonCerceteaza.SetActive(CanBuy(technology));
-  BTNSpreEnergie.SetActive(forSale && !CanBuy(technology));
+  const bool locked = forSale && !Unlocked(technology);
+  // A locked one is not for sale here, although the purchase itself asks only for energy.
+  butonCerceteaza.SetActive(!locked && CanBuy(technology));
+  BTNSpreEnergie.SetActive(forSale && !locked && !CanBuy(technology));
+  lockedNote.SetActive(locked);
   txtResurseNecesare.SetActive(forSale);
   imgResursa1.SetActive(forSale);
   txtResursa1->SetActive(forSale);

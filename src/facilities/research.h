@@ -40,6 +40,7 @@ class CercetareAfiseaza final : public Component {
   Label* txtResursa1 = nullptr;   ///< The cost.
   Switchable butonCerceteaza;     ///< Research button.
   Switchable BTNSpreEnergie;      ///< Go-to-energy button, in its place while energy is short.
+  Switchable lockedNote;          ///< In their place while the technology's column is still locked.
 
   explicit CercetareAfiseaza(GameManager& manager) : manager_(manager) {}
 
@@ -51,6 +52,7 @@ class CercetareAfiseaza final : public Component {
   void InchideFereastraCercetare();                                          ///< The screen is closed.
   void InchideFereastraCercetareLegiBTN();                                   ///< The whole window is closed.
 
+  /// Shows what the technology does, and its price; a locked one also shows what it waits for, and is not for sale.
   void Select(const Technology& technology);
   void ButonCerceteaza();           ///< Buys the selected technology.
   Refusal PurchaseRefusal() const;  ///< Its check.
@@ -61,6 +63,8 @@ class CercetareAfiseaza final : public Component {
   bool CanBuy(const Technology& technology) const;
   /// The first tier with something left to research, or the last column when there is none.
   int CurrentTier() const;
+  /// Its column is open: every technology of the tiers before it is known.
+  bool Unlocked(const Technology& technology) const { return technology.tier <= CurrentTier(); }
   void ShowProgress();
   void ShowOffer(const Technology& technology);
 

@@ -79,13 +79,30 @@ TEST_F(ResearchTest, AColumnOpensOnceEveryEarlierTierIsKnownHoweverItWasLearned)
 
   game.Press("OpenResearch");
   EXPECT_TRUE(game.CanPress("ButonIluminat"));
-  EXPECT_FALSE(game.CanPress("ButonExplorare"));
-  EXPECT_FALSE(game.CanPress("ButonHambar"));
+  EXPECT_FALSE(screen().coloana[5].active());
+  EXPECT_FALSE(screen().coloana[7].active());
   EXPECT_FALSE(screen().coloana[8].active());
 
   Buy("ButonIluminat");
   EXPECT_TRUE(game.CanPress("ButonHambar"));
   EXPECT_TRUE(screen().coloana[8].active());
+}
+
+TEST_F(ResearchTest, ALockedTechnologyShowsWhatItDoesAndWhatItWaitsForAndIsNotForSale) {
+  state().Rcurent = 100;
+  game.Press("ButonPompaApa");
+  EXPECT_EQ(Count("text:turn the dry well into a source of Water"), 1);
+  EXPECT_EQ(Count("text:Opens when the columns before it are researched"), 1);
+  EXPECT_FALSE(game.CanPress("ButonCerceteaza"));
+  EXPECT_FALSE(game.CanPress("GoToEnergy"));
+  EXPECT_FALSE(state().cercetarePompaApa);
+  EXPECT_EQ(state().Rcurent, 100);
+
+  Buy("ButonAdMancare");
+  Buy("ButonCimitir");
+  game.Press("ButonPompaApa");
+  EXPECT_EQ(Count("text:Opens when the columns before it"), 0);
+  EXPECT_TRUE(game.CanPress("ButonCerceteaza"));
 }
 
 TEST_F(ResearchTest, TwoTechnologiesGiveHappinessBeyondItsUsualTop) {

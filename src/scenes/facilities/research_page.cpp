@@ -68,6 +68,14 @@ Node Standing(const Technology& technology, CercetareAfiseaza::TechnologyWidgets
   return Either(Badge(tick).Hidden().Bind(widgets.knownMark), cost);
 }
 
+/// A tap on either tile of a technology, open or locked, shows it in the details.
+Node Selecting(Node tile, const Technology& technology, CercetareAfiseaza& research, TreeFocus& focus) {
+  return tile.Does(fmt::format("CercetareAfiseaza.{}", technology.selector), [&] { research.Select(technology); })
+      .With<Button>([&](Button& built) {
+        built.actions.push_back({"", [&] { focus.Mark(built); }});
+      });
+}
+
 Node TechnologyTile(const Technology& technology, CercetareAfiseaza& research, TreeFocus& focus) {
   CercetareAfiseaza::TechnologyWidgets& widgets = research.technologies[technology.code];
   const Node name =
@@ -78,23 +86,21 @@ Node TechnologyTile(const Technology& technology, CercetareAfiseaza& research, T
                         .AlignItems(Align::Stretch)
                         .Justify(Align::Center)
                         .Gap(6);
-  return Tile({face, Standing(technology, widgets)})
-      .Flows(Flow::Stack)
-      .Pad(4, 3)
-      .Height(kTileHeight)
-      .Fill(palette::kEdge.WithAlpha(0.45f))
-      .Does(fmt::format("CercetareAfiseaza.{}", technology.selector), [&] { research.Select(technology); })
-      .With<Button>([&](Button& tile) {
-        tile.actions.push_back({"", [&] { focus.Mark(tile); }});
-      });
+  return Selecting(Tile({face, Standing(technology, widgets)})
+                       .Flows(Flow::Stack)
+                       .Pad(4, 3)
+                       .Height(kTileHeight)
+                       .Fill(palette::kEdge.WithAlpha(0.45f)),
+                   technology, research, focus);
 }
 
-Node LockedTile(const Sprite& picture) {
-  return Stack({TilePicture(picture).Tint(kSilhouette), Badge(Icon("lock").Tint(palette::kEdge))})
-      .Pad(4, 3)
-      .Height(kTileHeight)
-      .Fill(palette::kWell)
-      .Radius(8);
+Node LockedTile(const Technology& technology, CercetareAfiseaza& research, TreeFocus& focus) {
+  const Sprite& picture = research.technologies[technology.code].picture;
+  return Selecting(Tile({TilePicture(picture).Tint(kSilhouette), Badge(Icon("lock").Tint(palette::kEdge))})
+                       .Flows(Flow::Stack)
+                       .Pad(4, 3)
+                       .Height(kTileHeight),
+                   technology, research, focus);
 }
 
 Node TierColumn(int tier, CercetareAfiseaza& research, TreeFocus& focus) {
@@ -102,9 +108,9 @@ Node TierColumn(int tier, CercetareAfiseaza& research, TreeFocus& focus) {
   Node locked = open;
   for (const Technology& technology : kTechnologies) {
     if (technology.tier != tier) continue;
-    const Sprite& picture = research.technologies[technology.code].picture = PictureOf(technology);
+    research.technologies[technology.code].picture = PictureOf(technology);
     open.Add(TechnologyTile(technology, research, focus));
-    locked.Add(LockedTile(picture));
+    locked.Add(LockedTile(technology, research, focus));
   }
   return Either(open.Bind(research.coloana[tier]), locked).Grow().Bind(focus.columns[tier]);
 }
@@ -125,7 +131,11 @@ Node Offer(CercetareAfiseaza& research, GameManager& manager) {
   const Node forSale = Column({TextButton("research.buy", Tone::Primary)
                                    .Does(Call<&CercetareAfiseaza::ButonCerceteaza>(research))
                                    .Bind(research.butonCerceteaza),
-                               GetEnergyButton(manager).Bind(research.BTNSpreEnergie), cost})
+                               GetEnergyButton(manager).Bind(research.BTNSpreEnergie),
+                               Row({Icon("lock", 18).Tint(palette::kMuted), Caption("research.locked").Grow()})
+                                   .Gap(4)
+                                   .Bind(research.lockedNote),
+                               cost})
                            .Gap(6)
                            .Justify(Align::Start)
                            .Bind(research.txtResurseNecesare);
