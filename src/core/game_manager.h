@@ -105,9 +105,12 @@ class GameManager final : public Component {
   void CatiOameniLucreaza();         ///< Counts the jobs.
   void Atacuri();                    ///< Starts an attack or a sandstorm.
   void AparOameniInTreacat();        ///< Passers-by set up camp.
-  void MesajeRandom();               ///< Posts the next story question.
-  void MisiunePeHartaMare();         ///< Moves the expedition on by a day.
-  void DrawTemperature();            ///< Today's, from the month's range.
+  void MesajeRandom();               ///< Posts the next story question, unless it is still waiting to be read.
+  /// The player has read the question with that code: a story question is never posted again. Until then it is
+  /// posted anew in the next quarter after a load, which forgets the bubbles.
+  void QuestionRead(float code);
+  void MisiunePeHartaMare();  ///< Moves the expedition on by a day.
+  void DrawTemperature();     ///< Today's, from the month's range.
 
   /// The work hung on seconds of the day, in the order in which the clock tries it.
   static std::span<const SecondTrigger> SecondTriggers();
@@ -137,6 +140,8 @@ class GameManager final : public Component {
 
   // schedules.cpp
   void DrawSchedules();
+  /// The question is on its way to a slot, or its bubble is on the map.
+  bool QuestionWaits(float code) const;
 
   std::array<Template, kBuildingTypeCount> buildingTemplates_;
   std::array<Template, kBuildingTypeCount> siteTemplates_;

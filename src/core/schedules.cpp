@@ -69,11 +69,24 @@ void GameManager::AparOameniInTreacat() {
 
 void GameManager::MesajeRandom() {
   for (int question = kFirstStoryFlag; question <= kLastStoryQuestion; ++question) {
-    if (FirstTime(state.mesajVazut[question])) {
-      Post(static_cast<Message>(kStoryCodeOffset + question));
-      return;
-    }
+    if (state.mesajVazut[question]) continue;
+    const float code = static_cast<float>(kStoryCodeOffset + question);
+    if (!QuestionWaits(code)) Post(static_cast<Message>(code));
+    return;
   }
+}
+
+void GameManager::QuestionRead(float code) {
+  const int question = static_cast<int>(code) - kStoryCodeOffset;
+  if (question >= kFirstStoryFlag && question <= kLastStoryQuestion) state.mesajVazut[question] = true;
+}
+
+bool GameManager::QuestionWaits(float code) const {
+  if (state.mesajeInJoc == code) return true;
+  for (int slot = 1; slot <= kMessageSlots; ++slot) {
+    if (scene().Find(QuestionBubbleName(slot, code) + "(Clone)")) return true;
+  }
+  return false;
 }
 
 }  // namespace dustwell

@@ -48,6 +48,7 @@ void codMesaje::Open(std::string_view bubbleName) {
   numarBulaDeschisa_ = ParseBubbleName(bubbleName);
   if (!numarBulaDeschisa_) return;
   if (const Question* question = numarBulaDeschisa_->question) {
+    manager_.QuestionRead(question->code);
     MesajeCuRaspuns(*question);
   } else {
     Mesaj(numarBulaDeschisa_->slot);

@@ -102,6 +102,7 @@ TEST_F(Schedules, StoryQuestionsComeInOrderAndRunOut) {
   for (const int code : {103, 104, 105, 106, 107, 108, 109, 110, 0}) {
     game().MesajeRandom();
     EXPECT_EQ(std::exchange(state().mesajeInJoc, 0.0f), code);
+    game().QuestionRead(static_cast<float>(code));
   }
 }
 

@@ -96,6 +96,27 @@ TEST_F(MessagesTest, AResultIsSavedAndShieldsTheMapUntilItIsClosed) {
   EXPECT_EQ(state().Rlemn, wood);
 }
 
+TEST_F(MessagesTest, AStoryQuestionLeftUnreadComesBackAfterALoadAndIsNeverShownTwice) {
+  // A quarter's question, delivered at once.
+  const auto nextQuarter = [this] {
+    manager().MesajeRandom();
+    const float code = TakeFollowUp();
+    if (code != 0) Deliver(static_cast<int>(code));
+    return code;
+  };
+  EXPECT_EQ(nextQuarter(), 103);
+  EXPECT_EQ(nextQuarter(), 0) << "not a second time while its bubble waits";
+  manager().SavePlayer();
+  Reload();
+  EXPECT_EQ(nextQuarter(), 103) << "the load forgot its bubble, and it is still unread";
+
+  Play("tap Mesaj1_cu_raspuns103(Clone)");
+  game.Press(kNo);
+  if (game.CanPress("InchideMesaj")) game.Press("InchideMesaj");
+  Reload();
+  EXPECT_EQ(nextQuarter(), 104);
+}
+
 TEST_F(MessagesTest, EveryAnswerToAStoryQuestionHasItsEffectAndText) {
   using enum Resource;
   struct Case {
