@@ -1,6 +1,7 @@
 #include "facilities/water_generator.h"
 
 #include "platform/base/numbers.h"
+#include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
 
 namespace dustwell {
@@ -55,6 +56,12 @@ void APAmeniu::OpresteGenerator() {
   manager_.Play(Sound::SoundStopGenerator);
   widgets.generatorOnSprite.Hide();
   Refresh();
+}
+
+void APAmeniu::Start() {
+  FacilityMenu::Start();
+  // Nothing but the built level is saved, so a loaded generator stands cold until it is started again.
+  if (state_.cercetarePompaApa && BuiltLevel() > 0) engine().Notify("notice.generator_off");
 }
 
 void APAmeniu::InchideMeniul() {

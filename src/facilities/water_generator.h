@@ -34,6 +34,7 @@ struct GeneratorWidgets {
   /// Pictures the generator at that built level, in the menu and on the map.
   std::function<void(int level)> showBuiltLevel;
   Switchable generatorOnSprite;  ///< On the map: blinks while it runs.
+  Switchable flame;              ///< On the map: the fire under it, lit only while it runs.
   Switchable outOfFuelMarker;    ///< On the map: it has stopped by itself.
   Template iarba_generator1;     ///< The grass that springs up around it.
 };
@@ -55,6 +56,8 @@ class APAmeniu final : public FacilityMenu {
   Refusal LevelRefusal(int level) const;  ///< The check of a level's button: a level to build may be too dear.
   Refusal StartRefusal() const;           ///< The start's check.
 
+  /// Tells a player who comes back to a built generator that a load leaves it off.
+  void Start() override;
   void Update(float dt) override;
 
  private:

@@ -45,6 +45,7 @@ void APAmeniu::ShowRunningState() const {
   ShowAvailable(*widgets.BTNgenPornit, hasFuel);
   widgets.alert.SetActive(nivelGeneratorSelectat_ > 0 && !hasFuel);
   widgets.outOfFuelMarker.SetActive(ranDry_);
+  widgets.flame.SetActive(generatorPornit_);
 }
 
 std::string_view APAmeniu::StatusKey() const {

@@ -43,6 +43,24 @@ TEST_F(WaterGeneratorTest, LevelsAreBuiltInOrderForExactlyTheirPriceAndAreSaved)
   EXPECT_EQ(game.FindObject("GeneratorApa").Get<SpriteRenderer>()->sprite, "buildings/generator_1");
 }
 
+TEST_F(WaterGeneratorTest, ALoadedGeneratorStandsColdAndThePlayerIsToldOnce) {
+  const auto toldAndLit = [this] {
+    const bool told = NoticeOnScreen().find("went out while you were away") != std::string::npos;
+    const bool lit = Count("name:GeneratorFlame") == 1;
+    AwaitNoNotice();
+    return std::pair(told, lit);
+  };
+  NewColony();
+  EXPECT_EQ(toldAndLit(), std::pair(false, false)) << "a new colony has no generator to restart";
+  OpenAtLevel(1);
+  EXPECT_EQ(toldAndLit(), std::pair(true, false));
+
+  Play("set Rlemn 100\npress ButonNiv1\npress PornesteGenerator");
+  EXPECT_EQ(toldAndLit(), std::pair(false, true)) << "lit while it runs, and told no more";
+  Play("press OpresteGenerator");
+  EXPECT_EQ(toldAndLit(), std::pair(false, false));
+}
+
 TEST_F(WaterGeneratorTest, ACycleGivesItsWaterAndBurnsTheFirstFuelInStock) {
   struct Case {
     int level;

@@ -123,6 +123,14 @@ Object& AddRunningPicture(Object& well) {
   return running;
 }
 
+Object& AddFlame(Object& well) {
+  Object& fire = well.CreateChild("GeneratorFlame");
+  auto& picture = fire.Add<SpriteRenderer>("buildings/generator_flame");
+  picture.front = well.Get<SpriteRenderer>()->front;
+  fire.Hide();
+  return fire;
+}
+
 Object& AddOutOfFuelMarker(Object& well) {
   constexpr Vec2 kOverTheRoof{-0.32f, 2.1f};
   Object& marker = well.CreateChild("OutOfFuel", kOverTheRoof);
@@ -150,6 +158,7 @@ void AddWaterGenerator(ColonyScene& colony) {
   GeneratorWidgets& view = menu.widgets;
   view.generatorOnSprite = &AddRunningPicture(well);
   view.outOfFuelMarker = &AddOutOfFuelMarker(well);
+  view.flame = &AddFlame(well);
   view.iarba_generator1 = SproutingGrass(manager.templates.iarbaGeneratr);
   view.showBuiltLevel = [portrait, &onMap = *well.Get<SpriteRenderer>(), &manager](int level) {
     onMap.sprite = level > 0 ? "buildings/generator_1" : "buildings/generator_0";
