@@ -50,10 +50,13 @@ TEST_F(WaterGeneratorTest, ALoadedGeneratorStandsColdAndThePlayerIsToldOnce) {
     AwaitNoNotice();
     return std::pair(told, lit);
   };
-  NewColony();
-  EXPECT_EQ(toldAndLit(), std::pair(false, false)) << "a new colony has no generator to restart";
-  OpenAtLevel(1);
+  OpenAtLevel(0);
+  EXPECT_EQ(toldAndLit(), std::pair(false, false)) << "there is no generator to restart yet";
+  state().nivelCladireApa = 1;
+  manager().SavePlayer();
+  Reload();
   EXPECT_EQ(toldAndLit(), std::pair(true, false));
+  Play("tap GeneratorApa");
 
   Play("set Rlemn 100\npress ButonNiv1\npress PornesteGenerator");
   EXPECT_EQ(toldAndLit(), std::pair(false, true)) << "lit while it runs, and told no more";
