@@ -14,6 +14,7 @@ TEST_F(DayClock, AYearHasItsDatesTemperaturesArrivalsAndSaves) {
   rolls[{1, 3}] = 2;   // Newcomers each month, and the passers-by day.
   Enter();
   engine.timeScale = 40;
+  std::set<float> asked;  // The story questions, each read as soon as it is asked.
 
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= 5; ++day) {
@@ -39,6 +40,10 @@ TEST_F(DayClock, AYearHasItsDatesTemperaturesArrivalsAndSaves) {
         engine.timeScale = 40;
         engine.Step();
         game().FinishSaving();
+        if (const float code = state().mesajeInJoc; code >= 103 && code <= 110) {
+          asked.insert(code);
+          game().QuestionRead(code);
+        }
       }
       EXPECT_EQ(savedAt, (std::set<float>{300, 600}));
       EXPECT_GE(state().temperaturi, kDegrees[month - 1].first);
@@ -56,6 +61,7 @@ TEST_F(DayClock, AYearHasItsDatesTemperaturesArrivalsAndSaves) {
   EXPECT_EQ(attacks, 6);
   EXPECT_EQ(Named("oameni_in_treacat(Clone)"), 12);
   EXPECT_EQ(Heard(Sound::SoundSirenaTrezireCulcare), 120);
+  EXPECT_EQ(asked, (std::set<float>{103, 104, 105, 106}));
   EXPECT_EQ(std::ranges::count(state().mesajVazut, true), 4);
 }
 

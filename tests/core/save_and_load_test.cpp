@@ -123,7 +123,8 @@ TEST_F(SaveAndLoad, WorkThatTheSaveHoldsIsNotDoneAgain) {
     Run(2);
   }
   EXPECT_EQ(state().zilePanaLaDestinatie, 5);
-  EXPECT_TRUE(state().mesajVazut[3]);
+  EXPECT_EQ(state().mesajeInJoc, 0) << "the question of second 200 is not asked again";
+  EXPECT_FALSE(state().mesajVazut[3]) << "nor marked as seen before it is read";
   EXPECT_FALSE(state().mesajVazut[4]);
   EXPECT_EQ(state().nrOameni, 4);
   EXPECT_EQ(state().viataCladireMarket, -4);
