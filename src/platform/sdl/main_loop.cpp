@@ -10,34 +10,35 @@ constexpr std::chrono::milliseconds kLongestArtWait{400};
 
 }  // namespace
 
-MainLoop::MainLoop(SDL_Window* window, SdlPainter& painter, Speaker& speaker, Engine& engine)
+MainLoop::MainLoop(SDL_Window* window, SdlPainter& painter, Speaker& speaker, WindowLoss& loss, Engine& engine)
     : renderer_(SDL_GetRenderer(window)),
       painter_(painter),
       speaker_(speaker),
       engine_(engine),
-      pointers_(window, engine) {}
+      pointers_(window, engine),
+      loss_(loss) {}
 
 void MainLoop::Run(const std::function<bool()>& goOn) {
   engine_.Resize(OutputSize(renderer_));
   engine_.sceneEnding = [this](Scene& scene) { speaker_.Follow(scene.audioSources(), scene.soundHeld); };
+  loss_.OnConnectionLost([this] { Close(); });
   do {
     inBackground_ ? AwaitEventInBackground() : RunFrame();
   } while (!closed_ && goOn());
   engine_.sceneEnding = nullptr;
+  loss_.OnConnectionLost(nullptr);
 }
 
 void MainLoop::RunFrame() {
   const int steps = timer_.AwaitSteps();
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  // Drawn into a window that is no longer there.
+  if (loss_.Gone()) Close();
   if (inBackground_ || closed_) return;
 
   for (int i = 1; i < steps; ++i) engine_.Step();
   engine_.Step(&painter_);
-  if (engine_.quitRequested()) {
-    engine_.Leave();
-    closed_ = true;
-    return;
-  }
+  if (engine_.quitRequested()) return Close();
   speaker_.Follow(engine_.scene().audioSources(), engine_.scene().soundHeld);
 
   // A new scene appears whole, not picture by picture.
@@ -56,11 +57,11 @@ void MainLoop::AwaitEventInBackground() {
 }
 
 void MainLoop::Handle(const SDL_Event& event) {
+  if (loss_.Gone(event)) return Close();
   switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
-      if (!closed_) engine_.Leave();
-      closed_ = true;
+      Close();
       break;
     case SDL_KEYDOWN:
       if (event.key.repeat != 0) break;
@@ -106,6 +107,11 @@ void MainLoop::SetInBackground(bool inBackground) {
   speaker_.SetPaused(inBackground);
   pointers_.CancelHeld();
   timer_.Restart();
+}
+
+void MainLoop::Close() {
+  if (!closed_) engine_.Leave();
+  closed_ = true;
 }
 
 void MainLoop::RedrawWithArt() {

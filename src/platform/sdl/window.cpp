@@ -9,6 +9,7 @@
 #include "platform/base/programs.h"
 #include "platform/sdl/art_warmup.h"
 #include "platform/sdl/main_loop.h"
+#include "platform/sdl/window_loss.h"
 
 namespace dustwell {
 namespace {
@@ -59,6 +60,7 @@ struct Window::State {
         painter(renderer.get(), def.assets),
         speaker(def.assets / "sound") {}
 
+  WindowLoss loss;
   Subsystem video{SDL_INIT_VIDEO};
   Owned<SDL_Window> window;
   Owned<SDL_Renderer> renderer;
@@ -74,6 +76,7 @@ void ShowAlert(const std::string& title, const std::string& text) {
 
 Window::Window(const WindowDef& def) : state_(std::make_unique<State>(def)) {
   SDL_Window* window = state_->window.get();
+  state_->loss.Watch(window);
   SDL_SetWindowMinimumSize(window, kLeastSize.x, kLeastSize.y);
   if (const Art* icon = state_->painter.art().Find("title/app_icon")) {
     SDL_SetWindowIcon(window, icon->artwork->Rasterize(kIconWidth).get());
@@ -86,7 +89,7 @@ Window::~Window() = default;
 Vec2 Window::Size() const { return OutputSize(state_->renderer.get()); }
 
 void Window::Run(Engine& engine, const std::function<bool()>& goOn) {
-  MainLoop(state_->window.get(), state_->painter, state_->speaker, engine).Run(goOn);
+  MainLoop(state_->window.get(), state_->painter, state_->speaker, state_->loss, engine).Run(goOn);
 }
 
 std::string Window::Language() const {
