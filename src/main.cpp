@@ -1,3 +1,4 @@
+#include <csignal>
 #include <random>
 
 #include "platform/base/command_line.h"
@@ -9,18 +10,27 @@ namespace dustwell {
 namespace {
 
 int Play(bool fullscreen, const std::filesystem::path& dataFolder) {
-  // Two copies saving into one folder would each overwrite the other's colony. A folder that can't be used at all is
-  // for the menu to explain.
-  const FolderLock lock{DataFolder(dataFolder)};
+  // A file that reaches the size limit of the process fails to grow, as on a full disk, where the signal would end
+  // the game without a word and without its save.
+  std::signal(SIGXFSZ, SIG_IGN);
+
+  // Two copies saving into one folder would each overwrite the other's colony.
+  const DataFolder folder(dataFolder);
+  const FolderLock lock(folder, Game::KeptFiles());
   if (lock.error() == std::errc::resource_unavailable_try_again) {
-    ShowAlert("Dustwell", "Dustwell is already running with its colony in " + dataFolder.string() +
+    ShowAlert("Dustwell", "Dustwell is already running with its colony in " + folder.root().string() +
                               ". Carry on in that window, or close it and start again.");
     return 1;
   }
 
+  // Without the lock another copy may be writing there, so this one writes nothing, which the menu explains.
   const std::filesystem::path assets = FindAssets();
   Window window({.title = "Dustwell", .assets = assets, .fullscreen = fullscreen});
-  Game game(window, assets, {.dataFolder = dataFolder, .seed = std::random_device{}(), .viewport = window.Size()});
+  Game game(window, assets,
+            {.dataFolder = folder.root(),
+             .dataFolderShut = lock.error(),
+             .seed = std::random_device{}(),
+             .viewport = window.Size()});
   window.Run(game.engine());
   return 0;
 }

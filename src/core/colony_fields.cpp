@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/player_data.h"
@@ -273,6 +275,22 @@ std::optional<FieldPointer> FindField(ColonyState& state, std::string_view name)
                     field->in(state));
 }
 
+namespace {
+
+/// Whether the field counts whole things: people, dogs, builders, towers, days without a bed, orders, workers
+/// hired.
+bool IsCount(std::string_view name) {
+  static constexpr std::string_view kCounts[] = {"nrOameni",          "nrOameniCuCasa",  "nuAuTotiCasa",
+                                                 "nrOameniMorti",     "nrCaini",         "numarConstructori",
+                                                 "numarDefenseTower", "cateUpgradeCasa2"};
+  // Of the building slots and of the deposits.
+  static constexpr std::string_view kNumberedCounts[] = {"NumarAngajatiNecesari", "numarAngajatiNecesari"};
+  return std::ranges::find(kCounts, name) != std::end(kCounts) ||
+         std::ranges::any_of(kNumberedCounts, [&](std::string_view stem) { return name.starts_with(stem); });
+}
+
+}  // namespace
+
 ColonyState ReadStartingColony(const Settings& settings, std::string_view table) {
   std::vector<std::string> names = settings.Keys(table);
   // Asking for these whether or not they are there is what reports a missing one.
@@ -285,6 +303,9 @@ ColonyState ReadStartingColony(const Settings& settings, std::string_view table)
     const ColonyField* field = FieldNamed(name);
     if (!field) settings.Reject(key, "is not a field of the colony");
     std::visit([&](auto* value) { ReadSetting(settings, key, value); }, field->in(state));
+    if (!IsCount(name)) continue;
+    const float count = *std::get<float*>(field->in(state));
+    if (count < 0 || count != std::floor(count)) settings.Reject(key, "must be a whole number, 0 or more");
   }
   // Else every save of the colony would be refused as damaged.
   if (const std::optional<std::string_view> member = PlayerData(state).UnplayableMember()) {

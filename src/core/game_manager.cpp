@@ -16,8 +16,7 @@ GameManager::~GameManager() {
   // The next scene may read the file, or delete it.
   saves_->Finish();
   if (const std::optional<std::error_code> outcome = saves_->TakeOutcome(); outcome && *outcome) {
-    LogError("Can't save the colony: " + outcome->message());
-    engine().Notify("notice.save_failed");
+    ReportFailedSave(*outcome);
   }
 }
 

@@ -146,6 +146,7 @@ class GameManager final : public Component {
   std::array<Template, kBuildingTypeCount> buildingTemplates_;
   std::array<Template, kBuildingTypeCount> siteTemplates_;
   void ReportSaves();
+  void ReportFailedSave(const std::error_code& error);
 
   std::unique_ptr<BackgroundWriter> saves_;
   /// False when the file holds a colony that could not be read, and that saving this one would overwrite.

@@ -73,13 +73,15 @@ void GameManager::FinishSaving() {
 void GameManager::ReportSaves() {
   const std::optional<std::error_code> outcome = saves_ ? saves_->TakeOutcome() : std::nullopt;
   if (!outcome) return;
-  if (*outcome) {
-    LogError("Can't save the colony to " + engine().dataFolder().PathOf(SaveSystem::kFileName).string() + ": " +
-             outcome->message());
-    engine().Notify("notice.save_failed");
-    return;
-  }
+  if (*outcome) return ReportFailedSave(*outcome);
   hud.textSalvare.Show();
+}
+
+void GameManager::ReportFailedSave(const std::error_code& error) {
+  const DataFolder& folder = engine().dataFolder();
+  LogError("Can't save the colony to " + folder.PathOf(SaveSystem::kFileName).string() + ": " + error.message());
+  // The player is promised the last save only where there is one.
+  engine().Notify(SaveSystem::Exists(folder) ? "notice.save_failed" : "notice.save_failed_none");
 }
 
 void GameManager::LoadPlayer(const PlayerData& data) {

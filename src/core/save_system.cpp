@@ -16,14 +16,16 @@ std::optional<PlayerData> SaveSystem::LoadPlayer(const DataFolder& folder) {
     LogError("Save file not found in " + folder.PathOf(kFileName).string());
     return std::nullopt;
   }
-  const std::optional<std::string> bytes = folder.Read(kFileName);
+  const std::optional<std::string> bytes = folder.Read(kFileName, kLargestFile);
   return bytes ? PlayerData::Decode(*bytes) : std::nullopt;
 }
 
 SaveFile SaveSystem::Open(const DataFolder& folder) {
   std::error_code error;
-  const std::optional<std::string> bytes = folder.Read(kFileName, error);
+  const std::optional<std::string> bytes = folder.Read(kFileName, kLargestFile, error);
   if (!bytes) {
+    // What is no file of a save's size will be none however often it is asked for.
+    if (IsRefusal(error)) return {.state = SaveFile::State::Damaged};
     if (!folder.Exists(kFileName)) return {};
     return {.state = SaveFile::State::Unreadable, .error = error};
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -28,6 +29,10 @@ struct SaveFile {
 class SaveSystem {
  public:
   static constexpr std::string_view kFileName = "qx.plm";
+  /// Room for any save, which is under 22 KB: its 530 members with both texts empty take 13,726 bytes, and each of
+  /// the two texts adds at most 4 KB (`kLongestSavedText`) and 6 bytes of its own. A larger file is damaged, and is
+  /// not read, so that a stray huge one costs neither time nor memory.
+  static constexpr std::size_t kLargestFile = std::size_t{32} << 10;
 
   SaveSystem() = delete;
 

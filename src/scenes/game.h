@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "platform/engine/engine.h"
 #include "scenes/values.h"
 
@@ -12,6 +15,9 @@ class Game {
   Game(Host& host, const std::filesystem::path& assets, const EngineDef& def);
 
   Engine& engine() { return engine_; }
+
+  /// The files that the game keeps in its data folder, each written by way of drafts of its own.
+  static std::span<const std::string_view> KeptFiles();
 
  private:
   Values values_;

@@ -1,7 +1,11 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
+#include <fstream>
 #include <limits>
 #include <tuple>
 
@@ -280,15 +284,58 @@ TEST_F(SaveAndLoad, ADamagedSaveThatCannotBeMovedIsNotOverwritten) {
 }
 
 TEST_F(SaveAndLoad, ASaveThatCannotBeReadIsNotTakenForDamageAndNotReplaced) {
-  // Reading a folder fails as a failing device does, after the file has been opened.
-  std::filesystem::create_directory(folder().PathOf("qx.plm"));
+  // A plain file as far as anyone can tell, whose read fails as a failing device's does.
+  std::filesystem::create_symlink(kFailingFile, folder().PathOf("qx.plm"));
   engine.AddScene({"Menu", [](Scene& /*scene*/) {}});
   Enter();
   EXPECT_EQ(engine.TakeNotice(), "notice.save_unreadable");
   engine.Step();
   EXPECT_EQ(GameManager::instance, nullptr) << "back to the menu";
-  EXPECT_TRUE(std::filesystem::is_directory(folder().PathOf("qx.plm")));
+  EXPECT_EQ(std::filesystem::read_symlink(folder().PathOf("qx.plm")), kFailingFile);
   EXPECT_FALSE(folder().Exists("qx.plm.damaged"));
+}
+
+TEST_F(SaveAndLoad, WhatIsNoFileOfASavesSizeIsSetAsideUnread) {
+  namespace fs = std::filesystem;
+  engine.AddScene({"Menu", [](Scene& /*scene*/) {}});
+  const fs::path file = folder().PathOf("qx.plm");
+  const std::string save = PlayerData(QuietColony()).Encode();
+  std::optional<Process> writer;
+  const std::pair<const char*, std::function<void()>> kKinds[] = {
+      // The reader that opens it would wait for the writer, and get a whole colony. The writer has a name of its own
+      // for it, which no new save takes.
+      {"a pipe",
+       [&] {
+         const fs::path pipe = temp.path() / "pipe";
+         fs::remove(pipe);
+         ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+         fs::create_hard_link(pipe, file);
+         writer.emplace([&, pipe] { std::ofstream(pipe, std::ios::binary) << save; });
+       }},
+      {"a device that never ends", [&] { fs::create_symlink("/dev/zero", file); }},
+      {"a folder", [&] { fs::create_directory(file); }},
+      {"a colony with more after it than any save holds",
+       [&] { std::ofstream(file, std::ios::binary) << save << std::string(SaveSystem::kLargestFile, ' '); }},
+  };
+  for (const auto& [kind, make] : kKinds) {
+    SCOPED_TRACE(kind);
+    make();
+    const fs::file_type type = fs::symlink_status(file).type();
+    Enter();
+    EXPECT_EQ(engine.TakeNotice(), "notice.save_damaged");
+    ASSERT_EQ(SaveSystem::Open(folder()).state, SaveFile::State::Playable) << "the new colony is saved";
+    EXPECT_EQ(OnDisk().Rcurent, 50);
+    fs::rename(folder().PathOf("qx.plm.damaged"), temp.path() / "kept");
+    EXPECT_EQ(fs::symlink_status(temp.path() / "kept").type(), type) << "set aside as it was";
+    fs::remove_all(temp.path() / "kept");
+    fs::remove(file);
+    writer.reset();
+  }
+
+  ColonyState longest = QuietColony();
+  longest.destinatieMisiune = std::string(kLongestSavedText, 'x');
+  ASSERT_FALSE(SaveSystem::SavePlayer(folder(), longest));
+  EXPECT_EQ(SaveSystem::Open(folder()).state, SaveFile::State::Playable) << "a save at its largest still loads";
 }
 
 TEST_F(SaveAndLoad, WildValuesThatNoRuleExpectsDoNoHarm) {
@@ -319,6 +366,15 @@ TEST_F(SaveAndLoad, AFailedSaveIsReportedAndLeavesTheOldOne) {
   EXPECT_EQ(engine.TakeNotice(), "notice.save_failed");
   EXPECT_EQ(log.size(), 1u);
   EXPECT_EQ(OnDisk().Rcurent, 50);
+}
+
+TEST_F(SaveAndLoad, AFailedSaveWithNoneBeforeItPromisesNoLastSave) {
+  {
+    const FullDisk full;
+    Enter();
+    game().FinishSaving();
+  }
+  EXPECT_EQ(engine.TakeNotice(), "notice.save_failed_none");
 }
 
 TEST_F(SaveAndLoad, OfTheSavesOfOneRoundedSecondTheLastIsWhatIsOnDisk) {

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <set>
 
 #include "core/save_system.h"
@@ -7,6 +9,7 @@
 #include "playtest/screen_audit.h"
 #include "shell/i18n.h"
 #include "support/story_tour.h"
+#include "system/process.h"
 
 namespace dustwell {
 namespace {
@@ -105,11 +108,15 @@ TEST_F(StoryTest, TheMusicStartsASecondAfterTheFirstPartAndOutlastsClicks) {
 
 TEST_F(StoryTest, ASaveThatCannotBeDeletedIsReported) {
   SkipToTheEnding();
-  const std::filesystem::path save = folder.path() / SaveSystem::kFileName;
-  std::filesystem::remove(save);
-  std::filesystem::create_directories(save / "in the way");
   ReadThePages();
-  Play("press Termina\npress TerminaCredite\nuntil \"text:could not be deleted\" == 1 2");
+  ASSERT_TRUE(std::filesystem::exists(folder.path() / SaveSystem::kFileName));
+  constexpr int kNoReadOnlyDevice = 2;
+  Process player([&] {
+    if (!MountReadOnly(folder.path())) _exit(kNoReadOnlyDevice);
+    Play("press Termina\npress TerminaCredite\nuntil \"text:could not be deleted\" == 1 2");
+    _exit(HasFailure() ? 1 : 0);
+  });
+  EXPECT_EQ(player.Wait(), 0) << "2: no device could be mounted read-only";
 }
 
 using StoryTourTest = GameTest;

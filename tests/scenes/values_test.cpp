@@ -36,6 +36,8 @@ TEST(Values, ABadOrMissingOneStopsStartUpNamingTheFileAndTheKey) {
       {"colony.toml", "start.nrOameni", ""},
       {"colony.toml", "start.Rapa", "Rapa = 'plenty'"},
       {"colony.toml", "start.nrOameni", "nrOameni = 100000"},  // more than a save may hold
+      {"colony.toml", "start.nrOameni", "nrOameni = -2"},
+      {"colony.toml", "start.numarConstructori", "numarConstructori = 1.5"},
       {"construction.toml", "build_time.house1", "house1 = 0"},
       {"map.toml", "camera.south_west", "south_west = [1]"},
       {"services.toml", "advertising.video_seconds", "video_seconds = nan"},

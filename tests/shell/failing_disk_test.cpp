@@ -1,9 +1,12 @@
+#include <unistd.h>
+
 #include <fstream>
 
 #include "core/save_system.h"
 #include "shell/i18n.h"
 #include "support/full_disk.h"
 #include "support/game_fixture.h"
+#include "system/process.h"
 
 namespace dustwell {
 namespace {
@@ -60,9 +63,9 @@ TEST_F(FailingDiskTest, ASaveThatCannotBeReadKeepsThePlayerAtTheMenuUntilItCan) 
   Play("save\nrestart");
   const std::filesystem::path file = folder.path() / "qx.plm";
   std::filesystem::rename(file, folder.path() / "kept");
-  std::filesystem::create_directory(file);  // Its read fails, as a failing device's does.
+  std::filesystem::create_symlink(kFailingFile, file);
   Play("press LoadGame\nsteps 2\nexpect scene == 0\nexpect \"text:could not be read from the device\" == 1");
-  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_EQ(std::filesystem::read_symlink(file), kFailingFile);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "qx.plm.damaged"));
 
   std::filesystem::remove(file);
@@ -82,6 +85,23 @@ TEST_F(FailingDiskTest, ADataFolderThatIsAFileIsNamedAtStartAndANewGameCanStillB
   ASSERT_TRUE(cramped.WaitUntil([&] { return cramped.engine().sceneIndex() == 1; }, 10));
   EXPECT_THAT(cramped.TextsOnScreen(), testing::Not(testing::Contains(testing::HasSubstr("could not be deleted"))));
   EXPECT_EQ(ReadFile(file), "not a folder");
+}
+
+TEST_F(FailingDiskTest, ANewGameInAnEmptyFolderThatCannotBeWrittenToStartsTheColonyUnsaved) {
+  constexpr int kNoReadOnlyDevice = 2;
+  const TempFolder empty;
+  Process player([&] {
+    if (!MountReadOnly(empty.path())) _exit(kNoReadOnlyDevice);
+    Driver cramped({.dataFolder = empty.path()});
+    cramped.Steps(2);
+    cramped.Press("NewGame");
+    const bool started = cramped.WaitUntil([&] { return cramped.engine().sceneIndex() == 1; }, 10);
+    const std::vector<std::string> texts = cramped.TextsOnScreen();
+    const bool refused = std::ranges::any_of(
+        texts, [](const std::string& text) { return text.find("could not be deleted") != std::string::npos; });
+    _exit(started && !refused ? 0 : 1);
+  });
+  EXPECT_EQ(player.Wait(), 0) << "2: no device could be mounted read-only";
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace dustwell {
+
+/// A plain file, of no size, whose every read fails as a failing device's does: the memory of the process that reads
+/// it, from the address 0 on, which is never there.
+inline constexpr const char* kFailingFile = "/proc/self/mem";
 
 /// While it lasts, no file of this process can grow by a byte: every write of a save fails, as on a full device.
 class FullDisk {

@@ -1,6 +1,8 @@
 #include "system/process.h"
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,8 +48,12 @@ Process::Process(const std::function<void()>& body) : id_(fork()) {
   _exit(0);
 }
 
-Process::Process(std::vector<std::string> command, const std::filesystem::path& output)
-    : Process([&] { Execute(command, output); }) {}
+Process::Process(std::vector<std::string> command, const std::filesystem::path& output,
+                 const std::function<void()>& prepare)
+    : Process([&] {
+        if (prepare) prepare();
+        Execute(command, output);
+      }) {}
 
 Process::~Process() {
   Signal(SIGKILL);
@@ -72,6 +78,13 @@ void Process::Reap(int options) {
   int status = 0;
   if (status_ || waitpid(id_, &status, options) != id_) return;
   status_ = WIFEXITED(status) ? WEXITSTATUS(status) : kSignalled + WTERMSIG(status);
+}
+
+bool MountReadOnly(const std::filesystem::path& folder) {
+  const char* path = folder.c_str();
+  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount(path, path, nullptr, MS_BIND, nullptr) == 0 &&
+         mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
 }
 
 bool Eventually(const std::function<bool()>& done) {

@@ -15,8 +15,9 @@ class Process {
  public:
   /// Runs `body` in a copy of this process.
   explicit Process(const std::function<void()>& body);
-  /// Runs a program, with all that it prints going to `output`.
-  Process(std::vector<std::string> command, const std::filesystem::path& output);
+  /// Runs a program, with all that it prints going to `output`, after `prepare` has run in its process.
+  Process(std::vector<std::string> command, const std::filesystem::path& output,
+          const std::function<void()>& prepare = {});
   ~Process();
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
@@ -35,6 +36,10 @@ class Process {
 
 /// Makes this process an ordinary user's, if it is root's, to whom permissions mean nothing. For a `Process` body.
 void DropRoot();
+
+/// Makes the folder, and what it holds, read-only for this process alone, as on a device that can't be written to.
+/// For a `Process` body. False when the system won't.
+bool MountReadOnly(const std::filesystem::path& folder);
 
 /// Asks until `done` holds. False only after far longer than the busiest machine needs.
 bool Eventually(const std::function<bool()>& done);

@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "core/save_system.h"
+#include "scenes/game.h"
 #include "support/game_fixture.h"
 #include "system/process.h"
 
@@ -62,7 +63,7 @@ class SaveSafety : public GameTest {
 
   /// Starts the game again, as a player would, and expects to find the colony as it was and no litter.
   void ExpectGoodColony(float wood = kGoodWood) {
-    const FolderLock lock(game.engine().dataFolder());
+    const FolderLock lock(game.engine().dataFolder(), Game::KeptFiles());
     ASSERT_FALSE(lock.error());
     Reload();
     EXPECT_EQ(state().Rlemn, wood);
@@ -87,7 +88,7 @@ TEST_F(SaveSafety, AKillAtAnyMomentLeavesTheLastSaveOrTheOneInHand) {
     lastSaved = -1;
     Process saver([&] {
       // As a copy of the game starts, which clears away the draft of the one killed before.
-      const FolderLock lock(game.engine().dataFolder());
+      const FolderLock lock(game.engine().dataFolder(), Game::KeptFiles());
       for (std::size_t wood = 0;; wood = (wood + 1) % saves.size()) {
         if (!game.engine().dataFolder().Write(SaveSystem::kFileName, saves[wood])) lastSaved = static_cast<float>(wood);
       }
@@ -141,16 +142,16 @@ TEST_F(SaveSafety, ASecondCopyIsRefusedTheFolderUntilTheFirstDies) {
   Shared& held = *new (page) Shared(false);
 
   Process first([&] {
-    const FolderLock lock(data);
+    const FolderLock lock(data, Game::KeptFiles());
     held = !lock.error();
     pause();
   });
   ASSERT_TRUE(Eventually([&] { return held.load(); }));
   EXPECT_THAT(Litter(), testing::ElementsAre("qx.plm.damaged"));
-  EXPECT_EQ(FolderLock(data).error(), std::errc::resource_unavailable_try_again);
+  EXPECT_EQ(FolderLock(data, Game::KeptFiles()).error(), std::errc::resource_unavailable_try_again);
   first.Signal(SIGKILL);
   first.Wait();
-  EXPECT_FALSE(FolderLock(data).error());
+  EXPECT_FALSE(FolderLock(data, Game::KeptFiles()).error());
   munmap(page, sizeof(Shared));
 }
 
@@ -158,7 +159,7 @@ TEST_F(SaveSafety, DyingPartWayThroughTheBytesLosesNothing) {
   const std::size_t whole = PlayerData(state()).Encode().size();
   for (const std::size_t written : {std::size_t{0}, whole / 2, whole - 1}) {
     Process saver([&] {
-      const FolderLock lock(game.engine().dataFolder());
+      const FolderLock lock(game.engine().dataFolder(), Game::KeptFiles());
       std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
       LimitFileSize(written);
       state().Rlemn = 1;

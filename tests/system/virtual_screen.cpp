@@ -67,11 +67,18 @@ bool VirtualScreen::Shows(Vec2 pixel, Color color) const {
 }
 
 void VirtualScreen::Click(Vec2 pixel) const {
-  const std::filesystem::path log = folder_.path() / "mouse.log";
-  Process mouse({"env", variable_, "xdotool", "mousemove", fmt::format("{:.0f}", pixel.x),
-                 fmt::format("{:.0f}", pixel.y), "click", "1"},
-                log);
-  if (mouse.Wait() != 0) throw std::runtime_error("xdotool failed: " + ReadFile(log).value_or(""));
+  Xdotool({"mousemove", fmt::format("{:.0f}", pixel.x), fmt::format("{:.0f}", pixel.y), "click", "1"});
+}
+
+void VirtualScreen::DestroyWindows(std::string_view title) const {
+  Xdotool({"search", "--name", std::string(title), "windowclose", "%@"});
+}
+
+void VirtualScreen::Xdotool(std::vector<std::string> arguments) const {
+  const std::filesystem::path log = folder_.path() / "xdotool.log";
+  arguments.insert(arguments.begin(), {"env", variable_, "xdotool"});
+  Process tool(std::move(arguments), log);
+  if (tool.Wait() != 0) throw std::runtime_error("xdotool failed: " + ReadFile(log).value_or(""));
 }
 
 }  // namespace dustwell

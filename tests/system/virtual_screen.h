@@ -18,8 +18,12 @@ class VirtualScreen {
 
   bool Shows(Vec2 pixel, Color color) const;
   void Click(Vec2 pixel) const;
+  /// Destroys the windows of that title, as a tool or a dying compositor may, without asking their program.
+  void DestroyWindows(std::string_view title) const;
 
  private:
+  void Xdotool(std::vector<std::string> arguments) const;
+
   TempFolder folder_;
   Process server_;
   std::string variable_;

@@ -9,7 +9,10 @@
 namespace dustwell {
 
 Engine::Engine(Host& host, const EngineDef& def)
-    : random(def.seed), host_(host), dataFolder_(def.dataFolder), scene_(std::make_unique<Scene>(*this)) {
+    : random(def.seed),
+      host_(host),
+      dataFolder_(def.dataFolder, def.dataFolderShut),
+      scene_(std::make_unique<Scene>(*this)) {
   Resize(def.viewport);
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "platform/base/random.h"
@@ -42,6 +43,8 @@ struct PressedPlace {
 
 struct EngineDef {
   std::filesystem::path dataFolder;
+  /// Why nothing may be written to the data folder, when nothing may.
+  std::error_code dataFolderShut;
   std::uint64_t seed = 1;
   Vec2 viewport{1280, 720};  ///< Pixels.
 };

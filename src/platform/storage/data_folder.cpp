@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 
 namespace dustwell {
 namespace {
@@ -53,26 +56,69 @@ std::error_code WriteDurably(int descriptor, std::string_view bytes) {
   return error;
 }
 
-/// A draft that a write in any process may have left: the name of a file, the mark, and digits and dashes.
-bool IsDraft(const std::string& name) {
-  const std::size_t mark = name.rfind(kDraftMark);
-  if (mark == std::string::npos || mark == 0) return false;
-  const std::string_view rest = std::string_view(name).substr(mark + kDraftMark.size());
-  return rest.find_first_not_of("-0123456789") == std::string_view::npos;
+/// Takes a number off the front of `text`; false when there is none.
+bool TakeNumber(std::string_view& text) {
+  const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+  text.remove_prefix(digits);
+  return digits > 0;
 }
 
-std::error_code ReadAll(int descriptor, std::string& bytes) {
+/// A draft of `file`, as `CreateDraft` names them: the file's name, the mark, a dash, the process, a dash and the
+/// write. Older versions of the game wrote the file's name and the mark alone.
+bool IsDraftOf(std::string_view name, std::string_view file) {
+  if (!name.starts_with(file)) return false;
+  name.remove_prefix(file.size());
+  if (!name.starts_with(kDraftMark)) return false;
+  name.remove_prefix(kDraftMark.size());
+  if (name.empty()) return true;
+  const auto dashAndNumber = [&name] {
+    if (!name.starts_with('-')) return false;
+    name.remove_prefix(1);
+    return TakeNumber(name);
+  };
+  return dashAndNumber() && dashAndNumber() && name.empty();
+}
+
+class RefusalCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "refused read"; }
+  std::string message(int condition) const override {
+    switch (static_cast<ReadRefusal>(condition)) {
+      case ReadRefusal::NotAFile:
+        return "not a plain file";
+      case ReadRefusal::TooLarge:
+        return "larger than any file that is kept there";
+    }
+    return "refused";
+  }
+};
+
+const RefusalCategory kRefusals;
+
+/// To the end of the file, and no further than one byte past `largest`.
+std::error_code ReadAll(int descriptor, std::size_t largest, std::string& bytes) {
   std::array<char, 1 << 16> buffer{};
   for (;;) {
     const ssize_t got = ::read(descriptor, buffer.data(), buffer.size());
     if (got > 0) {
       bytes.append(buffer.data(), got);
+      // A file that grows while it is read is not let grow the memory with it.
+      if (bytes.size() > largest) return ReadRefusal::TooLarge;
     } else if (got == 0) {
       return {};
     } else if (errno != EINTR) {
       return LastError();
     }
   }
+}
+
+/// Whether the open file may be read whole: a plain file of at most `largest` bytes.
+std::error_code CheckReadable(int descriptor, std::size_t largest) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return LastError();
+  if (!S_ISREG(status.st_mode)) return ReadRefusal::NotAFile;
+  if (static_cast<std::uintmax_t>(status.st_size) > largest) return ReadRefusal::TooLarge;
+  return {};
 }
 
 fs::path PathFromEnvironment(const char* variable) {
@@ -82,6 +128,16 @@ fs::path PathFromEnvironment(const char* variable) {
 
 }  // namespace
 
+std::error_code make_error_code(ReadRefusal refusal) { return {static_cast<int>(refusal), kRefusals}; }
+
+bool IsRefusal(const std::error_code& error) { return error.category() == kRefusals; }
+
+DataFolder::DataFolder(const fs::path& root, std::error_code shut) : shut_(shut) {
+  std::error_code error;
+  root_ = fs::absolute(root, error);
+  if (error) root_ = root;
+}
+
 fs::path DataFolder::DefaultFor(std::string_view application) {
   const fs::path dataHome = PathFromEnvironment("XDG_DATA_HOME");
   if (dataHome.is_absolute()) return dataHome / application;
@@ -89,6 +145,7 @@ fs::path DataFolder::DefaultFor(std::string_view application) {
 }
 
 std::error_code DataFolder::Check() const {
+  if (shut_) return shut_;
   std::error_code error;
   fs::create_directories(root_, error);
   if (error) return error;
@@ -106,20 +163,21 @@ bool DataFolder::Exists(std::string_view file) const {
   return type != fs::file_type::not_found;
 }
 
-std::optional<std::string> DataFolder::Read(std::string_view file) const {
+std::optional<std::string> DataFolder::Read(std::string_view file, std::size_t largest) const {
   std::error_code ignored;
-  return Read(file, ignored);
+  return Read(file, largest, ignored);
 }
 
-std::optional<std::string> DataFolder::Read(std::string_view file, std::error_code& error) const {
+std::optional<std::string> DataFolder::Read(std::string_view file, std::size_t largest, std::error_code& error) const {
   for (int tries = 1;; ++tries) {
-    std::optional<std::string> bytes = ReadFile(PathOf(file), error);
-    // Nothing by that name won't come with asking again.
-    if (bytes || tries == kReadTries || error == std::errc::no_such_file_or_directory) return bytes;
+    std::optional<std::string> bytes = ReadFile(PathOf(file), largest, error);
+    // Nothing by that name, or what isn't a file to read, won't come with asking again.
+    if (bytes || tries == kReadTries || error == std::errc::no_such_file_or_directory || IsRefusal(error)) return bytes;
   }
 }
 
 std::error_code DataFolder::Write(std::string_view file, std::string_view bytes) const {
+  if (shut_) return shut_;
   std::error_code error;
   fs::create_directories(root_, error);
   if (error) return error;
@@ -134,14 +192,16 @@ std::error_code DataFolder::Write(std::string_view file, std::string_view bytes)
 }
 
 std::error_code DataFolder::Delete(std::string_view file) const {
-  std::error_code error;
-  fs::remove(PathOf(file), error);
-  // Where there is no folder there is no file.
-  if (error == std::errc::not_a_directory) return {};
+  std::error_code error = shut_;
+  if (!error) fs::remove(PathOf(file), error);
+  // A file that is not there is as good as deleted, whatever the folder says: one that isn't a folder, or one on a
+  // device that can't be written to, refuses even that.
+  if (error && !Exists(file)) return {};
   return error;
 }
 
 std::error_code DataFolder::MoveAside(std::string_view file, std::string_view prefix) const {
+  if (shut_) return shut_;
   for (int number = 1;; ++number) {
     fs::path target = PathOf(prefix);
     if (number > 1) target += "." + std::to_string(number);
@@ -155,14 +215,17 @@ std::error_code DataFolder::MoveAside(std::string_view file, std::string_view pr
   }
 }
 
-void DataFolder::ClearDrafts() const {
+void DataFolder::ClearDrafts(std::span<const std::string_view> files) const {
   std::error_code error;
   for (fs::directory_iterator entry(root_, error), end; !error && entry != end; entry.increment(error)) {
-    if (IsDraft(entry->path().filename().string())) fs::remove(entry->path(), error);
+    const std::string name = entry->path().filename().string();
+    if (std::ranges::any_of(files, [&](std::string_view file) { return IsDraftOf(name, file); })) {
+      fs::remove(entry->path(), error);
+    }
   }
 }
 
-FolderLock::FolderLock(const DataFolder& folder) {
+FolderLock::FolderLock(const DataFolder& folder, std::span<const std::string_view> files) {
   error_ = folder.Check();
   if (error_) return;
   constexpr mode_t kReadWrite = 0666;
@@ -175,7 +238,7 @@ FolderLock::FolderLock(const DataFolder& folder) {
     error_ = errno == EWOULDBLOCK ? std::make_error_code(std::errc::resource_unavailable_try_again) : LastError();
     return;
   }
-  folder.ClearDrafts();
+  folder.ClearDrafts(files);
 }
 
 FolderLock::~FolderLock() {
@@ -184,19 +247,21 @@ FolderLock::~FolderLock() {
 
 std::optional<std::string> ReadFile(const fs::path& path) {
   std::error_code ignored;
-  return ReadFile(path, ignored);
+  return ReadFile(path, std::numeric_limits<std::size_t>::max(), ignored);
 }
 
-std::optional<std::string> ReadFile(const fs::path& path, std::error_code& error) {
+std::optional<std::string> ReadFile(const fs::path& path, std::size_t largest, std::error_code& error) {
   error.clear();
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting, or a pipe by that name would hold the open until something wrote to it.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) {
     error = LastError();
     return std::nullopt;
   }
-  // Read to the end, not to a size asked for first, which a file replaced in between would not have.
+  // Read to the end, not to the size found, which a file that changes in between would not have.
   std::string bytes;
-  error = ReadAll(descriptor, bytes);
+  error = CheckReadable(descriptor, largest);
+  if (!error) error = ReadAll(descriptor, largest, bytes);
   ::close(descriptor);
   if (error) return std::nullopt;
   return bytes;
