@@ -71,12 +71,13 @@ bool IsDraftOf(std::string_view name, std::string_view file) {
   if (!name.starts_with(kDraftMark)) return false;
   name.remove_prefix(kDraftMark.size());
   if (name.empty()) return true;
-  const auto dashAndNumber = [&name] {
+  constexpr int kNumbers = 2;  // The process's and the write's.
+  for (int number = 0; number < kNumbers; ++number) {
     if (!name.starts_with('-')) return false;
     name.remove_prefix(1);
-    return TakeNumber(name);
-  };
-  return dashAndNumber() && dashAndNumber() && name.empty();
+    if (!TakeNumber(name)) return false;
+  }
+  return name.empty();
 }
 
 class RefusalCategory : public std::error_category {
