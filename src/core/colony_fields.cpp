@@ -285,8 +285,9 @@ bool IsCount(std::string_view name) {
                                                  "numarDefenseTower", "cateUpgradeCasa2"};
   // Of the building slots and of the deposits.
   static constexpr std::string_view kNumberedCounts[] = {"NumarAngajatiNecesari", "numarAngajatiNecesari"};
-  return std::ranges::find(kCounts, name) != std::end(kCounts) ||
-         std::ranges::any_of(kNumberedCounts, [&](std::string_view stem) { return name.starts_with(stem); });
+  return std::find(std::begin(kCounts), std::end(kCounts), name) != std::end(kCounts) ||
+         std::any_of(std::begin(kNumberedCounts), std::end(kNumberedCounts),
+                     [&](std::string_view stem) { return name.starts_with(stem); });
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ void DataFolder::ClearDrafts(std::span<const std::string_view> files) const {
   std::error_code error;
   for (fs::directory_iterator entry(root_, error), end; !error && entry != end; entry.increment(error)) {
     const std::string name = entry->path().filename().string();
-    if (std::ranges::any_of(files, [&](std::string_view file) { return IsDraftOf(name, file); })) {
+    if (std::any_of(files.begin(), files.end(), [&](std::string_view file) { return IsDraftOf(name, file); })) {
       fs::remove(entry->path(), error);
     }
   }
