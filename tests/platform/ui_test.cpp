@@ -1,6 +1,7 @@
 #include "platform/engine_fixture.h"
 #include "platform/scene/tap_area.h"
 #include "platform/ui/canvases.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/node.h"
 
 namespace dustwell {
@@ -8,6 +9,17 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// A widget that counts how often a layout measures it.
+class Counted final : public Widget {
+ public:
+  int* measures = nullptr;
+
+  Measure MeasureContent(float /*width*/) override {
+    ++*measures;
+    return {{30, 20}, {30, 20}};
+  }
+};
 
 class Tappable final : public Component {
  public:
@@ -437,6 +449,83 @@ TEST_F(UiTest, WhatAClippingParentHidesTakesNoTap) {
   Pause(kGuardSteps);
   Tap(kMiddle - Vec2{80, 0});
   EXPECT_THAT(Step(), ElementsAre("fired"));
+}
+
+// A canvas keeps its layout for as long as nothing that the layout reads changes, and every such change, however it
+// is made, gives the layout that laying out afresh would give.
+TEST_F(UiTest, ACanvasIsLaidOutAgainOnlyWhenSomethingItsLayoutReadsChanges) {
+  int measures = 0;
+  Label *label = nullptr, *figure = nullptr, *boxed = nullptr;
+  Widget *panel = nullptr, *row = nullptr, *added = nullptr;
+  Row({Plain("Water").Bind(label), Plain("50%").Bind(figure), Plain("7").Size(60, 20).Bind(boxed),
+       Stack().Size(40, 20).Fill(kWhite).Bind(panel),
+       Node::Of<Counted>().With<Counted>([&](Counted& counted) { counted.measures = &measures; })})
+      .Gap(4)
+      .Anchor(kTop)
+      .Bind(row)
+      .BuildIn(canvas);
+  figure->figures = true;
+  // Where each widget is, and where its text is set.
+  const auto where = [&] {
+    std::vector<std::array<float, 5>> places;
+    for (Widget* widget : AllWidgets(scene())) {
+      const Rect rect = widget->rect();
+      places.push_back({rect.origin.x, rect.origin.y, rect.size.x, rect.size.y, widget->mirrored() ? 1.0f : 0});
+      if (auto* text = dynamic_cast<Label*>(widget)) places.push_back({text->TextArea().size.x});
+    }
+    return places;
+  };
+  const auto kept = [&] {
+    ShownWidgets(scene());
+    return where();
+  };
+  const auto afresh = [&] {
+    Layout::Run(canvas, {{}, ToCanvas(scene(), scene().camera.viewport)}, engine.typesetter.RightToLeft());
+    return where();
+  };
+
+  kept();
+  const int measured = measures;
+  WidgetAt(scene(), {400, 10});
+  CoveredAreas(scene());
+  TopmostWayOut(scene());
+  EXPECT_EQ(measures, measured) << "nothing has changed, so nothing is measured again";
+
+  const std::pair<std::string_view, std::function<void()>> changes[] = {
+      {"a label's text", [&] { label->text = "Water and food"; }},
+      {"a label's figure", [&] { figure->text = "1250%"; }},
+      {"the pattern of its figure", [&] { figure->pattern = "{} of the harvest"; }},
+      {"a label's font", [&] { label->bold = true; }},
+      {"the text of a label whose box keeps its size", [&] { boxed->text = "7000"; }},
+      {"a widget's style", [&] { panel->style.width = 90; }},
+      {"a widget hidden", [&] { panel->Hide(); }},
+      {"and shown again", [&] { panel->Show(); }},
+      {"a child added", [&] { added = &Plain("More").BuildIn(*row); }},
+      {"a child removed",
+       [&] {
+         added->object().Destroy();
+         Step();
+       }},
+      {"the window's size",
+       [&] {
+         engine.Resize({1000, 450});
+       }},
+      {"a language that writes figures otherwise", [&] { engine.typesetter.SetLanguage("de"); }},
+      {"a language written from right to left", [&] { engine.typesetter.SetLanguage("ar"); }},
+  };
+  for (const auto& [change, make] : changes) {
+    const auto before = kept();
+    make();
+    const auto after = kept();
+    EXPECT_NE(after, before) << change << " moves something";
+    EXPECT_EQ(after, afresh()) << change;
+  }
+  EXPECT_GT(measures, measured);
+
+  const auto settled = kept();
+  Layout::Run(*row, {{}, {300, 100}});
+  ASSERT_NE(where(), settled);
+  EXPECT_EQ(kept(), settled) << "a layout of part of the tree, as a notice is measured, gives way to the canvas's";
 }
 
 TEST_F(UiTest, TextWrapsThenShrinksThenOverflows) {

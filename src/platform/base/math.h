@@ -36,6 +36,7 @@ struct Rect {
   Vec2 size;
 
   static constexpr Rect Around(Vec2 center, Vec2 size) { return {center - size / 2, size}; }
+  friend constexpr bool operator==(const Rect&, const Rect&) = default;
 
   constexpr Vec2 End() const { return origin + size; }
   constexpr Vec2 Center() const { return origin + size / 2; }

@@ -44,6 +44,8 @@ struct BoxPaint {
   Color border = kTransparent;
   float borderWidth = 0;  ///< Lies inside the rectangle.
   float radius = 0;
+
+  friend bool operator==(const BoxPaint&, const BoxPaint&) = default;
 };
 
 /// What a back end must be able to draw. All lengths are pixels, from the top left of the screen.

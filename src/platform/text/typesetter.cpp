@@ -79,6 +79,7 @@ std::string_view LanguageTag(std::string_view code) {
 struct Typesetter::State {
   Fonts fonts;
   std::string language = "en";
+  std::uint64_t edition = 0;
   TextCache regular;
   TextCache bold;
 };
@@ -89,11 +90,14 @@ Typesetter::~Typesetter() = default;
 void Typesetter::SetLanguage(std::string_view code) {
   if (state_->language == LanguageTag(code)) return;
   state_->language = LanguageTag(code);
+  ++state_->edition;
   state_->regular = {};
   state_->bold = {};
 }
 
 const NumberStyle& Typesetter::Numbers() const { return NumberStyleOf(state_->language); }
+
+std::uint64_t Typesetter::edition() const { return state_->edition; }
 
 bool Typesetter::RightToLeft() const { return state_->language == "ar" || state_->language == "ur"; }
 

@@ -63,6 +63,8 @@ class Typesetter {
   /// The language is written from right to left, and so the interface mirrors.
   bool RightToLeft() const;
   const NumberStyle& Numbers() const;
+  /// Moves on whenever what `Set` and `Numbers` give for the same text may change: with the language.
+  std::uint64_t edition() const;
 
   /// Recent results are remembered, so asking again on every frame is cheap.
   std::shared_ptr<const TextBlock> Set(std::string_view text, const TextFormat& format);

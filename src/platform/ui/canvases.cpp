@@ -17,7 +17,7 @@ std::vector<Canvas*> LaidOutCanvases(const Scene& scene) {
   std::vector<Canvas*> onScreen;
   for (Canvas* canvas : scene.canvases()) {
     if (!canvas->live()) continue;
-    Layout::Run(*canvas, {{}, ToCanvas(scene, scene.camera.viewport)}, scene.engine().typesetter.RightToLeft());
+    Layout::Refresh(*canvas, {{}, ToCanvas(scene, scene.camera.viewport)}, scene.engine().typesetter.RightToLeft());
     onScreen.push_back(canvas);
   }
   return onScreen;

@@ -46,9 +46,43 @@ float Total(const Spans& spans, Field field, float gap) {
 }  // namespace
 
 void Layout::Run(Widget& root, Rect area, bool rightToLeft) {
+  // Its rectangles may not be the ones that a layout of the whole canvas gives.
+  ++Widget::treeEdits_;
+  Lay(root, area, rightToLeft);
+}
+
+void Layout::Refresh(Canvas& canvas, Rect area, bool rightToLeft) {
+  const std::optional<Canvas::LaidOut>& last = canvas.laidOut_;
+  if (last && last->area == area && last->rightToLeft == rightToLeft && last->treeEdits == Widget::treeEdits_ &&
+      StillHolds(canvas)) {
+    return;
+  }
+  Lay(canvas, area, rightToLeft);
+  Keep(canvas);
+  canvas.laidOut_ = {area, rightToLeft, Widget::treeEdits_};
+}
+
+void Layout::Lay(Widget& root, Rect area, bool rightToLeft) {
   static std::uint64_t passes = 0;
   Layout(++passes).Arrange(root, area);
   if (rightToLeft) Mirror(root, area.Center().x);
+}
+
+bool Layout::StillHolds(const Widget& widget) {
+  if (widget.style != widget.laidOutStyle_ || widget.ContentChanged()) return false;
+  for (const Widget* child : widget.children()) {
+    if (child->active() != child->laidOutActive_ || (child->active() && !StillHolds(*child))) return false;
+  }
+  return true;
+}
+
+void Layout::Keep(Widget& widget) {
+  widget.laidOutStyle_ = widget.style;
+  widget.KeepContent();
+  for (Widget* child : widget.children()) {
+    child->laidOutActive_ = child->active();
+    if (child->active()) Keep(*child);
+  }
 }
 
 void Layout::Mirror(Widget& widget, float axis) {

@@ -14,6 +14,10 @@ namespace dustwell {
 class Layout {
  public:
   static void Run(Widget& root, Rect area, bool rightToLeft = false);
+  /// Lays out a canvas again only if something that its layout reads has changed since the last time: a widget's
+  /// style, its being shown, its content (a label's text, figures or font), a child added or removed, the area, the
+  /// direction or the language. So asking where things are as often as one likes costs a walk of the tree.
+  static void Refresh(Canvas& canvas, Rect area, bool rightToLeft);
 
  private:
   /// One child along a row or column.
@@ -25,6 +29,12 @@ class Layout {
   using Widgets = std::vector<Widget*>;
 
   explicit Layout(std::uint64_t pass) : pass_(pass) {}
+
+  static void Lay(Widget& root, Rect area, bool rightToLeft);
+  /// Nothing that the last layout read of the widget and those shown in it has changed.
+  static bool StillHolds(const Widget& widget);
+  /// Remembers what the layout read of them.
+  static void Keep(Widget& widget);
 
   static void Distribute(std::vector<Span>& spans, float room, float gap);
   /// Widens the shares below their floors by what the other shares have above theirs.

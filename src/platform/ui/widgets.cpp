@@ -63,11 +63,31 @@ void CollectReadable(Widget& widget, std::vector<Rect>& readable) {
 
 void Widget::OnRemove() {
   if (parent_) std::erase(parent_->children_, this);
+  ++treeEdits_;
+}
+
+Label::Look Label::LookNow() const {
+  return {text, pattern, figures, fontSize, bestFit, bold, wraps, align, engine().typesetter.edition()};
+}
+
+bool Label::LooksAsIn(const Look& look) const {
+  return text == look.text && pattern == look.pattern && figures == look.figures && fontSize == look.fontSize &&
+         bestFit == look.bestFit && bold == look.bold && wraps == look.wraps && align == look.align &&
+         engine().typesetter.edition() == look.typesetting;
+}
+
+bool Label::ContentChanged() const { return !LooksAsIn(laidOut_); }
+
+void Label::KeepContent() {
+  if (!LooksAsIn(laidOut_)) laidOut_ = LookNow();
 }
 
 std::string_view Label::Shown() {
   if (!figures && pattern.empty()) return text;
-  shown_ = FillPattern(pattern, figures ? WriteFigures(text, engine().typesetter.Numbers()) : text);
+  if (!shownFrom_ || !LooksAsIn(*shownFrom_)) {
+    shown_ = FillPattern(pattern, figures ? WriteFigures(text, engine().typesetter.Numbers()) : text);
+    shownFrom_ = LookNow();
+  }
   return shown_;
 }
 
@@ -81,12 +101,15 @@ bool Label::Fits(const TextBlock& block) const {
 }
 
 std::shared_ptr<const TextBlock> Label::Fitted() {
-  const float width = rect().Inset(style.padding).size.x;
-  auto block = Set(fontSize, width);
+  const Vec2 box = rect().Inset(style.padding).size;
+  if (fitted_ && fittedBox_ == box && LooksAsIn(*fittedFrom_)) return fitted_;
+  auto block = Set(fontSize, box.x);
   while (bestFit && !Fits(*block) && block->fontSize > kSmallestSize) {
-    block = Set(std::max(block->fontSize - 1, kSmallestSize), width);
+    block = Set(std::max(block->fontSize - 1, kSmallestSize), box.x);
   }
-  return block;
+  fittedFrom_ = LookNow();
+  fittedBox_ = box;
+  return fitted_ = block;
 }
 
 bool Label::Overflows() { return !Fits(*Fitted()); }

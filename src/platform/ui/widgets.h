@@ -24,6 +24,8 @@ enum class Align { Start, Center, End, Stretch };
 struct Framing {
   Vec2 size;
   Rect focus;  ///< The part that must stay in view.
+
+  friend bool operator==(const Framing&, const Framing&) = default;
 };
 
 /// A widget's layout and background, in canvas units. Without a width or height it is as large as its content.
@@ -66,6 +68,8 @@ struct Style {
 
   /// A framed widget holds a picture with things pinned to it, which mirroring would move off their places.
   bool KeepsDirection() const { return keepsDirection || framing.has_value(); }
+
+  friend bool operator==(const Style&, const Style&) = default;
 };
 
 /// The size that a widget would like, and the least it can make do with.
@@ -102,6 +106,7 @@ class Widget : public Component {
     T& child = object().CreateChild(name).Add<T>();
     child.parent_ = this;
     children_.push_back(&child);
+    ++treeEdits_;
     return child;
   }
 
@@ -121,8 +126,18 @@ class Widget : public Component {
   virtual bool pressed() const { return false; }
   virtual bool dimmed() const { return false; }
 
+ protected:
+  /// What `MeasureContent` reads has changed since `KeepContent` was last called.
+  virtual bool ContentChanged() const { return false; }
+  /// Remembers what `MeasureContent` reads, for a layout that has just measured the widget.
+  virtual void KeepContent() {}
+
  private:
   friend class Layout;
+
+  /// Counts every child added or removed anywhere, and every layout of part of a tree, each of which may leave a
+  /// canvas's kept layout wrong.
+  static inline std::uint64_t treeEdits_ = 0;
 
   Widget* parent_ = nullptr;
   std::vector<Widget*> children_;
@@ -131,6 +146,9 @@ class Widget : public Component {
   Measure measure_;  ///< Remembered for the pass and width below.
   std::uint64_t measuredPass_ = 0;
   float measuredWidth_ = 0;
+  // What the last layout of its canvas read of it.
+  Style laidOutStyle_;
+  bool laidOutActive_ = false;
 };
 
 /// The root of a tree of widgets, as large as the screen. Disabled, it neither draws nor blocks taps, while the
@@ -141,6 +159,17 @@ class Canvas final : public Widget {
 
   /// Higher is on top; of two that are equal, the newer.
   const int order;
+
+ private:
+  friend class Layout;
+
+  /// The area and direction of its last layout, and the count of tree edits it saw.
+  struct LaidOut {
+    Rect area;
+    bool rightToLeft = false;
+    std::uint64_t treeEdits = 0;
+  };
+  std::optional<LaidOut> laidOut_;
 };
 
 /// Text that wraps to its width and, with best fit, shrinks to fit its box.
@@ -173,14 +202,40 @@ class Label final : public Widget {
   Measure MeasureContent(float width) override;
   void DrawContent(Painter& painter, Rect pixels, float scale, Color tint) override;
 
+ protected:
+  bool ContentChanged() const override;
+  void KeepContent() override;
+
  private:
+  /// Everything about the label that its measure and its fitted text depend on, but for its box.
+  struct Look {
+    std::string text;
+    std::string pattern;
+    bool figures = false;
+    float fontSize = 0;
+    bool bestFit = false;
+    bool bold = false;
+    bool wraps = false;
+    TextAlign align = TextAlign::Start;
+    std::uint64_t typesetting = 0;  ///< `Typesetter::edition`, which a change of language moves on.
+  };
+  Look LookNow() const;
+  /// It still looks as it did then.
+  bool LooksAsIn(const Look& look) const;
   std::shared_ptr<const TextBlock> Set(float size, float width);
   bool Fits(const TextBlock& block) const;
   /// How far across the box the text sits, from 0 at the left to 1 at the right.
   float Side() const;
   std::string_view Shown();
 
-  std::string shown_;  ///< Of a label with figures, for the last call of `Shown`.
+  Look laidOut_;  ///< As the last layout of its canvas measured it.
+  // The text as shown, for one with figures or a pattern, and as fitted to its box: each is written again only when
+  // what it comes from changes.
+  std::optional<Look> shownFrom_;
+  std::string shown_;
+  std::optional<Look> fittedFrom_;
+  Vec2 fittedBox_;
+  std::shared_ptr<const TextBlock> fitted_;
 };
 
 /// A picture. It has no size of its own.
