@@ -11,7 +11,7 @@ namespace dustwell {
 namespace {
 
 /// It is drawn: it is live, and so is its canvas.
-bool OnScreen(const Widget& widget) { return widget.live() && RootOf(widget).live(); }
+bool OnScreen(const Widget& widget) { return widget.live() && widget.root().live(); }
 
 }  // namespace
 

@@ -88,12 +88,6 @@ bool Within(const Widget& widget, const Widget& outer) {
 
 }  // namespace
 
-const Widget& RootOf(const Widget& widget) {
-  const Widget* root = &widget;
-  while (root->parent()) root = root->parent();
-  return *root;
-}
-
 float CanvasScale(const Scene& scene) {
   const Vec2 screen = scene.camera.viewport;
   return std::min(screen.x / kSmallestCanvas.x, screen.y / kSmallestCanvas.y);
@@ -155,7 +149,7 @@ BackKeyTarget TopmostWayOut(const Scene& scene) {
     auto* button = dynamic_cast<Button*>(&widget);
     if (button && button->wayOut && button->interactable) return {.wayOut = button};
     // A window's own way out lies within it, and so comes after it among the shown widgets.
-    if (widget.style.blocksTaps && widget.rect().Encloses(RootOf(widget).rect())) return {.heldBack = true};
+    if (widget.style.blocksTaps && widget.rect().Encloses(widget.root().rect())) return {.heldBack = true};
   }
   return {};
 }

@@ -15,8 +15,6 @@ Rect OnCanvas(const Scene& scene, Rect world);
 
 /// Lays out the canvases that are on screen, and returns their shown widgets from the back to the front.
 std::vector<Widget*> ShownWidgets(const Scene& scene);
-/// The widget at the top of its tree: its canvas's.
-const Widget& RootOf(const Widget& widget);
 
 /// Every widget of the scene, shown or not, in the same order.
 std::vector<Widget*> AllWidgets(const Scene& scene);

@@ -178,11 +178,9 @@ bool Button::armed() const {
 void Button::Update(float /*dt*/) {
   if (stake() == Stake::None) return;
   // Hidden, it has no steps; a gap in them means it has been off screen. So does a disabled canvas.
-  const Widget* root = this;
-  while (root->parent()) root = root->parent();
   const float now = engine().clock();
   const bool seenLastStep = now - lastSeen_ < 1.5f * kStepSeconds;
-  if (!root->live()) {
+  if (!root().live()) {
     shownSince_.reset();
   } else if (!shownSince_ || !seenLastStep) {
     shownSince_ = now;

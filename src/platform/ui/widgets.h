@@ -93,6 +93,8 @@ class Widget : public Component {
   /// The last layout mirrored it for a right-to-left language: its start is on the right.
   bool mirrored() const { return mirrored_; }
   Widget* parent() const { return parent_; }
+  /// The widget at the top of its tree: its canvas's.
+  const Widget& root() const { return *root_; }
   const std::vector<Widget*>& children() const { return children_; }
 
   bool active() const { return object().active(); }
@@ -105,6 +107,7 @@ class Widget : public Component {
   T& AddChild(std::string_view name) {
     T& child = object().CreateChild(name).Add<T>();
     child.parent_ = this;
+    child.root_ = root_;
     children_.push_back(&child);
     ++treeEdits_;
     return child;
@@ -140,6 +143,7 @@ class Widget : public Component {
   static inline std::uint64_t treeEdits_ = 0;
 
   Widget* parent_ = nullptr;
+  const Widget* root_ = this;
   std::vector<Widget*> children_;
   Rect rect_;
   bool mirrored_ = false;
