@@ -145,7 +145,7 @@ BackKeyTarget TopmostWayOut(const Scene& scene) {
   for (std::size_t index = shown.size(); index-- > 0;) {
     Widget& widget = *shown[index];
     if (&widget == keeper) return {.heldBack = true, .keptBy = keeper};
-    if (keeper && &RootOf(widget) == &RootOf(*keeper) && !Within(widget, *keeper)) continue;
+    if (keeper && &widget.root() == &keeper->root() && !Within(widget, *keeper)) continue;
     auto* button = dynamic_cast<Button*>(&widget);
     if (button && button->wayOut && button->interactable) return {.wayOut = button};
     // A window's own way out lies within it, and so comes after it among the shown widgets.
