@@ -13,8 +13,7 @@ int Play(bool fullscreen, const std::filesystem::path& dataFolder) {
   // for the menu to explain.
   const FolderLock lock{DataFolder(dataFolder)};
   if (lock.error() == std::errc::resource_unavailable_try_again) {
-    ShowAlert("Dustwell", "Dustwell is already running with its colony in " + dataFolder.string() +
-                              ". Carry on in that window, or close it and start again.");
+    ShowAlreadyRunning(dataFolder);
     return 1;
   }
 

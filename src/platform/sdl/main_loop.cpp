@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser.h"
+#endif
+
 namespace dustwell {
 namespace {
 
@@ -20,6 +24,10 @@ MainLoop::MainLoop(SDL_Window* window, SdlPainter& painter, Speaker& speaker, En
 void MainLoop::Run(const std::function<bool()>& goOn) {
   engine_.Resize(OutputSize(renderer_));
   engine_.sceneEnding = [this](Scene& scene) { speaker_.Follow(scene.audioSources(), scene.soundHeld); };
+#ifdef __EMSCRIPTEN__
+  // A page out of sight gets no frames, and may be ended before its next one: it goes to the background at once.
+  browser::OnHidden([this](bool hidden) { SetInBackground(hidden); });
+#endif
   do {
     inBackground_ ? AwaitEventInBackground() : RunFrame();
   } while (!closed_ && goOn());

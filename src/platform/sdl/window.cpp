@@ -10,13 +10,19 @@
 #include "platform/sdl/art_warmup.h"
 #include "platform/sdl/main_loop.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser.h"
+#endif
+
 namespace dustwell {
 namespace {
 
 constexpr SDL_Point kStartSize{1280, 720};
 constexpr SDL_Point kLeastSize{640, 480};
 constexpr int kIconWidth = 128;
+#ifndef __EMSCRIPTEN__
 constexpr std::string_view kLinkOpener = "xdg-open";
+#endif
 
 template <typename T>
 Owned<T> Require(Owned<T> made) {
@@ -68,8 +74,24 @@ struct Window::State {
 };
 
 void ShowAlert(const std::string& title, const std::string& text) {
+#ifdef __EMSCRIPTEN__
+  browser::ShowNotice(title, text);  // The page is always there to show it.
+#else
   std::cerr << title << ": " << text << '\n';
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+#endif
+}
+
+void ShowAlreadyRunning(const std::filesystem::path& dataFolder) {
+#ifdef __EMSCRIPTEN__
+  static_cast<void>(dataFolder);
+  ShowAlert("Dustwell",
+            "Dustwell is already open with its colony in another tab of this browser. Carry on in that "
+            "tab, or close it and reload this page.");
+#else
+  ShowAlert("Dustwell", "Dustwell is already running with its colony in " + dataFolder.string() +
+                            ". Carry on in that window, or close it and start again.");
+#endif
 }
 
 Window::Window(const WindowDef& def) : state_(std::make_unique<State>(def)) {
@@ -97,11 +119,16 @@ std::string Window::Language() const {
 }
 
 bool Window::OpenLink(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+  browser::OpenLink(url);
+  return true;
+#else
   // The desktop's opener program takes the link. SDL counts the link as opened once that program has been started,
   // even when there is no such program, so look for it first.
   const char* searchPath = std::getenv("PATH");
   if (!FindProgram(kLinkOpener, searchPath ? searchPath : "")) return false;
   return SDL_OpenURL(url.c_str()) == 0;
+#endif
 }
 
 bool Window::SaveScreenshot(Engine& engine, const std::filesystem::path& file) {

@@ -9,6 +9,10 @@
 #include <cerrno>
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser.h"
+#endif
+
 namespace dustwell {
 namespace {
 
@@ -75,17 +79,33 @@ std::error_code ReadAll(int descriptor, std::string& bytes) {
   }
 }
 
+#ifndef __EMSCRIPTEN__
 fs::path PathFromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
   return value ? value : "";
+}
+#endif
+
+/// In the browser the folder is a copy in memory of what the browser keeps: a change is lost with the page unless it
+/// is handed on.
+std::error_code Kept(std::error_code error) {
+#ifdef __EMSCRIPTEN__
+  if (!error) browser::StoreChanges();
+#endif
+  return error;
 }
 
 }  // namespace
 
 fs::path DataFolder::DefaultFor(std::string_view application) {
+#ifdef __EMSCRIPTEN__
+  static_cast<void>(application);  // The page's storage is the application's alone.
+  return browser::DataFolder();
+#else
   const fs::path dataHome = PathFromEnvironment("XDG_DATA_HOME");
   if (dataHome.is_absolute()) return dataHome / application;
   return PathFromEnvironment("HOME") / ".local" / "share" / application;
+#endif
 }
 
 std::error_code DataFolder::Check() const {
@@ -130,7 +150,7 @@ std::error_code DataFolder::Write(std::string_view file, std::string_view bytes)
   error = WriteDurably(descriptor, bytes);
   if (!error) fs::rename(draft, PathOf(file), error);
   if (error) ::unlink(draft.c_str());
-  return error;
+  return Kept(error);
 }
 
 std::error_code DataFolder::Delete(std::string_view file) const {
@@ -138,7 +158,7 @@ std::error_code DataFolder::Delete(std::string_view file) const {
   fs::remove(PathOf(file), error);
   // Where there is no folder there is no file.
   if (error == std::errc::not_a_directory) return {};
-  return error;
+  return Kept(error);
 }
 
 std::error_code DataFolder::MoveAside(std::string_view file, std::string_view prefix) const {
@@ -149,7 +169,7 @@ std::error_code DataFolder::MoveAside(std::string_view file, std::string_view pr
     std::error_code error;
     if (fs::symlink_status(target, error).type() == fs::file_type::not_found) {
       fs::rename(PathOf(file), target, error);
-      return error;
+      return Kept(error);
     }
     if (error) return error;
   }
@@ -165,6 +185,13 @@ void DataFolder::ClearDrafts() const {
 FolderLock::FolderLock(const DataFolder& folder) {
   error_ = folder.Check();
   if (error_) return;
+#ifdef __EMSCRIPTEN__
+  // The page took the browser's lock on the folder before the game started, if no other tab had it.
+  if (!browser::HoldsDataFolder()) {
+    error_ = std::make_error_code(std::errc::resource_unavailable_try_again);
+    return;
+  }
+#else
   constexpr mode_t kReadWrite = 0666;
   descriptor_ = ::open(folder.PathOf(kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kReadWrite);
   if (descriptor_ < 0) {
@@ -175,6 +202,7 @@ FolderLock::FolderLock(const DataFolder& folder) {
     error_ = errno == EWOULDBLOCK ? std::make_error_code(std::errc::resource_unavailable_try_again) : LastError();
     return;
   }
+#endif
   folder.ClearDrafts();
 }
 

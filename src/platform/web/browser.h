@@ -1,0 +1,38 @@
+#pragma once
+
+// The browser's own facilities, for the platform layer of the web build. They are written in JavaScript, in
+// browser.js beside this file, which the page is linked with.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace dustwell::browser {
+
+/// Where the browser's lasting storage is found. What the last visit left there is in place before the game starts.
+std::filesystem::path DataFolder();
+/// False when another tab of the browser has the data folder: it keeps it until it is closed.
+bool HoldsDataFolder();
+/// Starts handing what changed in the data folder to the browser's storage, at once. A change made while one is on
+/// its way goes with the next.
+void StoreChanges();
+
+/// Called with true, at once, when the page goes out of sight or is left, and with false when it is seen again. The
+/// page may be gone before the next frame.
+void OnHidden(std::function<void(bool)> call);
+
+/// Passes the text, the link and the picture to the device's share sheet, or, where the browser can't share a
+/// picture, downloads the picture. False when there is neither.
+bool Share(const std::string& text, const std::string& link, const std::optional<std::filesystem::path>& image);
+/// A share sheet is open.
+bool Sharing();
+
+/// Opens the link in a new tab.
+void OpenLink(const std::string& url);
+/// A notice over the whole page, for when the game can't start.
+void ShowNotice(const std::string& title, const std::string& text);
+/// The page may make sound: the player has touched it, clicked or pressed a key.
+bool MayPlaySound();
+
+}  // namespace dustwell::browser
