@@ -14,8 +14,8 @@ namespace dustwell::browser {
 std::filesystem::path DataFolder();
 /// False when another tab of the browser has the data folder: it keeps it until it is closed.
 bool HoldsDataFolder();
-/// Starts handing what changed in the data folder to the browser's storage, at once. A change made while one is on
-/// its way goes with the next.
+/// Sends what changed in the data folder since it was last sent to the browser's storage, at once and in one piece,
+/// so that it is on its way even when the page is about to close.
 void StoreChanges();
 
 /// Called with true, at once, when the page goes out of sight or is left, and with false when it is seen again. The

@@ -10,8 +10,6 @@ mergeInto(LibraryManager.library, {
     // through a flush started after each change.
     folder: '/dustwell',
     holdsFolder: true,
-    flushing: false,
-    flushAgain: false,
     sharing: false,
     onHidden: null,
 
@@ -29,7 +27,7 @@ mergeInto(LibraryManager.library, {
         FS.mount(IDBFS, {}, self.folder);
         FS.syncfs(true, function(error) {
           if (error) console.warn('The saved colony could not be read from the browser\'s storage:', error);
-          ready();
+          self.learnStored(ready);
         });
         self.lockFolder(ready);
       });
@@ -57,21 +55,57 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // One flush at a time: changes made during one are taken by another started when it ends.
+    // What the browser's storage holds, path by path, as this page last stored it: a change is sent in the same
+    // moment as it is made, with nothing to read back first, so that it is on its way even if the page is closing.
+    stored: null,
+
+    learnStored: function(ready) {
+      var self = DustwellBrowser;
+      IDBFS.getRemoteSet(FS.lookupPath(self.folder).node.mount, function(error, remote) {
+        if (error) console.warn('The browser\'s storage could not be read:', error);
+        self.stored = error ? null : remote.entries;
+        if (ready) ready();
+      });
+    },
+
     flush: function() {
       var self = DustwellBrowser;
-      if (self.flushing) {
-        self.flushAgain = true;
-        return;
-      }
-      self.flushing = true;
-      FS.syncfs(false, function(error) {
-        if (error) console.warn('The colony could not be kept in the browser\'s storage:', error);
-        self.flushing = false;
-        if (self.flushAgain) {
-          self.flushAgain = false;
-          self.flush();
-        }
+      if (!self.stored) return self.learnStored(self.flush);  // After a failure, what is there is read again.
+      var mount = FS.lookupPath(self.folder).node.mount;
+      IDBFS.getLocalSet(mount, function(error, local) {
+        if (error) return console.warn('The data folder could not be read:', error);
+        var changed = Object.keys(local.entries).filter(function(path) {
+          var was = self.stored[path];
+          return !was || was.timestamp.getTime() !== local.entries[path].timestamp.getTime();
+        });
+        var gone = Object.keys(self.stored).filter(function(path) {
+          return !local.entries[path];
+        });
+        if (changed.length === 0 && gone.length === 0) return;
+
+        var transaction = IDBFS.dbs[mount.mountpoint].transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+        var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        changed.sort().forEach(function(path) {
+          IDBFS.loadLocalEntry(path, function(error, entry) {
+            if (!error) store.put(entry, path);
+          });
+        });
+        gone.forEach(function(path) {
+          store.delete(path);
+        });
+        transaction.oncomplete = function() {
+          changed.forEach(function(path) {
+            self.stored[path] = local.entries[path];
+          });
+          gone.forEach(function(path) {
+            delete self.stored[path];
+          });
+        };
+        transaction.onabort = function() {
+          console.warn('The colony could not be kept in the browser\'s storage:', transaction.error);
+          self.stored = null;
+        };
+        if (transaction.commit) transaction.commit();
       });
     },
 
