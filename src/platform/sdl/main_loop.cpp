@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace dustwell {
 namespace {
 
@@ -20,16 +24,31 @@ MainLoop::MainLoop(SDL_Window* window, SdlPainter& painter, Speaker& speaker, En
 void MainLoop::Run(const std::function<bool()>& goOn) {
   engine_.Resize(OutputSize(renderer_));
   engine_.sceneEnding = [this](Scene& scene) { speaker_.Follow(scene.audioSources(), scene.soundHeld); };
+#ifdef __EMSCRIPTEN__
+  // The browser calls a frame at each of the display's, and a page in the background gets none. The call doesn't
+  // return: it leaves to the browser, with the stack as it is.
+  goOn_ = goOn;
+  timer_.Restart();
+  emscripten_set_main_loop_arg(
+      [](void* loop) {
+        auto& self = *static_cast<MainLoop*>(loop);
+        self.RunSteps(self.inBackground_ ? 0 : self.timer_.TakeDueSteps());
+        if (self.closed_ || !self.goOn_()) emscripten_cancel_main_loop();
+      },
+      this, 0, true);
+#else
   do {
     inBackground_ ? AwaitEventInBackground() : RunFrame();
   } while (!closed_ && goOn());
   engine_.sceneEnding = nullptr;
+#endif
 }
 
-void MainLoop::RunFrame() {
-  const int steps = timer_.AwaitSteps();
+void MainLoop::RunFrame() { RunSteps(timer_.AwaitSteps()); }
+
+void MainLoop::RunSteps(int steps) {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-  if (inBackground_ || closed_) return;
+  if (inBackground_ || closed_ || steps == 0) return;
 
   for (int i = 1; i < steps; ++i) engine_.Step();
   engine_.Step(&painter_);
