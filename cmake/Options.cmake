@@ -16,6 +16,7 @@ if(CCACHE)
 endif()
 
 add_library(dustwell_options INTERFACE)
+# scripts/check-web-syntax reads its flags from this call, so that the browser's compiler warns as this one does.
 target_compile_options(dustwell_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Wno-missing-field-initializers -Werror
   # The rules round to 32 bits after every operation; fused multiply-adds would make games differ between machines.

@@ -1,3 +1,4 @@
+#include <memory>
 #include <random>
 
 #include "platform/base/command_line.h"
@@ -18,9 +19,12 @@ int Play(bool fullscreen, const std::filesystem::path& dataFolder) {
   }
 
   const std::filesystem::path assets = FindAssets();
-  Window window({.title = "Dustwell", .assets = assets, .fullscreen = fullscreen});
-  Game game(window, assets, {.dataFolder = dataFolder, .seed = std::random_device{}(), .viewport = window.Size()});
-  window.Run(game.engine());
+  // On the heap, since a browser's window goes on running the game after this frame has been left.
+  const auto window =
+      std::make_unique<Window>(WindowDef{.title = "Dustwell", .assets = assets, .fullscreen = fullscreen});
+  const auto game = std::make_unique<Game>(
+      *window, assets, EngineDef{.dataFolder = dataFolder, .seed = std::random_device{}(), .viewport = window->Size()});
+  window->Run(game->engine());
   return 0;
 }
 

@@ -51,7 +51,7 @@ constexpr Recipe kRecipes[] = {
 };
 
 bool HasInputs(const ColonyState& state, const Recipe& recipe) {
-  return std::ranges::all_of(recipe.needs, [&](Amount need) {
+  return std::all_of(recipe.needs.begin(), recipe.needs.end(), [&](Amount need) {
     const float stock = Stock(state, need.resource);
     return recipe.exactIsEnough ? stock >= need.quantity : stock > need.quantity;
   });
@@ -60,7 +60,8 @@ bool HasInputs(const ColonyState& state, const Recipe& recipe) {
 }  // namespace
 
 const Recipe* FindRecipe(float activity) {
-  const Recipe* found = std::ranges::find(kRecipes, activity, &Recipe::activity);
+  const Recipe* found = std::find_if(std::begin(kRecipes), std::end(kRecipes),
+                                     [&](const Recipe& recipe) { return recipe.activity == activity; });
   return found == std::end(kRecipes) ? nullptr : found;
 }
 

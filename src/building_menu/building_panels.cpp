@@ -87,7 +87,8 @@ constexpr BuildingPanel kPanels[] = {
 std::span<const BuildingPanel> BuildingPanels() { return kPanels; }
 
 const BuildingPanel* FindPanel(BuildingType type) {
-  const BuildingPanel* found = std::ranges::find(kPanels, type, &BuildingPanel::type);
+  const BuildingPanel* found = std::find_if(std::begin(kPanels), std::end(kPanels),
+                                            [&](const BuildingPanel& panel) { return panel.type == type; });
   return found == std::end(kPanels) ? nullptr : found;
 }
 

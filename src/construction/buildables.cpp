@@ -37,17 +37,20 @@ constexpr Buildable kBuildables[] = {
 bool HasItsOnlyOne(const ColonyState& state, BuildingType type) {
   if (type != Market && type != LookoutPost) return false;
   const bool stands = type == Market ? state.existaMarket : state.existaLookoutPost;
-  return stands || std::ranges::count(state.cladireNeterminata, CodeOf(type)) > 0;
+  return stands ||
+         std::count(std::begin(state.cladireNeterminata), std::end(state.cladireNeterminata), CodeOf(type)) > 0;
 }
 
 /// The building slots that are in use, or that a site or an upgrade order is going to need.
 std::ptrdiff_t PromisedBuildingSlots(const ColonyState& state) {
-  const auto used = std::ranges::count_if(state.NumeCladire, [](float code) { return code != 0; });
-  const auto sites = std::ranges::count_if(state.cladireNeterminata, [](float code) {
-    const BuildingInfo* info = FindBuilding(code);
-    return info && TakesBuildingSlot(info->type);
-  });
-  return used + sites + std::ranges::count(state.UpgradeCladire, kUpgradeOrder);
+  const auto used =
+      std::count_if(std::begin(state.NumeCladire), std::end(state.NumeCladire), [](float code) { return code != 0; });
+  const auto sites =
+      std::count_if(std::begin(state.cladireNeterminata), std::end(state.cladireNeterminata), [](float code) {
+        const BuildingInfo* info = FindBuilding(code);
+        return info && TakesBuildingSlot(info->type);
+      });
+  return used + sites + std::count(std::begin(state.UpgradeCladire), std::end(state.UpgradeCladire), kUpgradeOrder);
 }
 
 /// In the order of `Verdict`.

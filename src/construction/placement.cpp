@@ -79,7 +79,9 @@ std::vector<Spot> SpotsInView(const Camera& camera, Rect reach, const std::vecto
       }
     }
   }
-  std::ranges::stable_sort(spots, {}, [](const Spot& spot) { return std::pair(spot.covered, spot.distance); });
+  std::stable_sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) {
+    return std::pair(a.covered, a.distance) < std::pair(b.covered, b.distance);
+  });
   return spots;
 }
 
@@ -97,8 +99,9 @@ Vec2 BestOf(const std::vector<Spot>& spots, const IsFreeAt& isFreeAt) {
 }  // namespace
 
 bool BlocksPlacement(std::string_view tag) {
-  return std::ranges::count(kOtherBlockers, tag) > 0 ||
-         std::ranges::any_of(BuildingTypes(), [tag](const BuildingInfo& info) { return info.tag == tag; });
+  const auto types = BuildingTypes();
+  return std::count(std::begin(kOtherBlockers), std::end(kOtherBlockers), tag) > 0 ||
+         std::any_of(types.begin(), types.end(), [tag](const BuildingInfo& info) { return info.tag == tag; });
 }
 
 void BuildingsManager::Creaza(BuildingType type) {
@@ -109,7 +112,10 @@ void BuildingsManager::Creaza(BuildingType type) {
   scene().Instantiate(PlacementTemplate(type), scene().camera.position);
 }
 
-bool PreBuild::SpotIsFree() const { return std::ranges::none_of(footprint_.Overlapping(), Blocks); }
+bool PreBuild::SpotIsFree() const {
+  const std::vector<Collider*> overlapping = footprint_.Overlapping();
+  return std::none_of(overlapping.begin(), overlapping.end(), Blocks);
+}
 
 void PreBuild::Start() {
   const float dx = random().Real(kFarthestStart, kNearestStart);

@@ -211,7 +211,9 @@ void GameManager::MarkPassedTriggersDone() {
     const float second = trigger.SecondOf(state);
     if (second >= 0 && second <= now) passed.push_back(&trigger);
   }
-  std::ranges::stable_sort(passed, {}, [this](const SecondTrigger* trigger) { return trigger->SecondOf(state); });
+  std::stable_sort(passed.begin(), passed.end(), [this](const SecondTrigger* a, const SecondTrigger* b) {
+    return a->SecondOf(state) < b->SecondOf(state);
+  });
   for (const SecondTrigger* trigger : passed) {
     if (trigger->guard) state.*trigger->guard = true;
     for (const auto& [flag, applies] : trigger->marks) {

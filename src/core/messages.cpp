@@ -109,18 +109,20 @@ std::span<const MessageText> MessageTexts() { return kTexts; }
 
 std::span<const MessageText> TextsOfCode(float code) {
   const auto matches = [code](const MessageText& text) { return CodeOf(text.message) == code; };
-  const MessageText* first = std::ranges::find_if(kTexts, matches);
+  const MessageText* first = std::find_if(std::begin(kTexts), std::end(kTexts), matches);
   return {first, std::find_if_not(first, std::end(kTexts), matches)};
 }
 
 const MessageText* FindMessageText(std::string_view english) {
-  const MessageText* found = std::ranges::find(kTexts, english, &MessageText::english);
+  const MessageText* found = std::find_if(std::begin(kTexts), std::end(kTexts),
+                                          [&](const MessageText& text) { return text.english == english; });
   return found == std::end(kTexts) ? nullptr : found;
 }
 
 bool ShownToday(const ColonyState& state, Message message) {
-  return std::ranges::any_of(TextsOfCode(CodeOf(message)),
-                             [&state](const MessageText& text) { return text.guard && state.*text.guard; });
+  const std::span<const MessageText> texts = TextsOfCode(CodeOf(message));
+  return std::any_of(texts.begin(), texts.end(),
+                     [&state](const MessageText& text) { return text.guard && state.*text.guard; });
 }
 
 }  // namespace dustwell

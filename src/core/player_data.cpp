@@ -50,7 +50,7 @@ struct MemberReader {
 };
 
 bool AllFinite(std::initializer_list<float> values) {
-  return std::ranges::all_of(values, [](float value) { return std::isfinite(value); });
+  return std::all_of(values.begin(), values.end(), [](float value) { return std::isfinite(value); });
 }
 
 /// Whether a colony can be played with one member as it is.
@@ -61,8 +61,8 @@ struct MemberCheck {
     if (value == &saved.nrOameni || value == &saved.nrCaini) return std::isfinite(*value) && *value <= kMaxHeadCount;
     const bool clock = value == &saved.inumaraSecunde || value == &saved.inumaraZile || value == &saved.inumaraLuni ||
                        value == &saved.inumaraAni;
-    const bool stock =
-        std::ranges::any_of(kResources, [&](const ResourceInfo& info) { return value == &(saved.*info.stock); });
+    const bool stock = std::any_of(kResources.begin(), kResources.end(),
+                                   [&](const ResourceInfo& info) { return value == &(saved.*info.stock); });
     return !(clock || stock) || std::isfinite(*value);
   }
   bool operator()(const bool* /*value*/) const { return true; }

@@ -5,14 +5,15 @@
 namespace dustwell {
 
 std::optional<Resource> ResourceOfMarketCode(float code) {
-  const auto found = std::ranges::find(kResources, code, &ResourceInfo::marketCode);
+  const auto found = std::find_if(kResources.begin(), kResources.end(),
+                                  [&](const ResourceInfo& info) { return info.marketCode == code; });
   if (code == 0 || found == kResources.end()) return std::nullopt;
   return found->resource;
 }
 
 bool CanAfford(const ColonyState& state, const Cost& cost, Threshold threshold) {
   const float slack = threshold == Threshold::AboveCostLessOne ? 1 : 0;
-  return std::ranges::all_of(cost, [&](Amount amount) {
+  return std::all_of(cost.begin(), cost.end(), [&](Amount amount) {
     const float stock = Stock(state, amount.resource);
     return threshold == Threshold::AtLeastCost ? stock >= amount.quantity : stock > amount.quantity - slack;
   });

@@ -49,7 +49,8 @@ void CanvasOameniInTreacat::BTN_Contacteaza() {
 }
 
 void CanvasOameniInTreacat::ALEGE_RANDOM() {
-  const Band& band = *std::ranges::lower_bound(kBands, random().Between(0, 99), {}, &Band::lastRoll);
+  const Band& band = *std::lower_bound(std::begin(kBands), std::end(kBands), random().Between(0, 99),
+                                       [](const Band& each, int roll) { return each.lastRoll < roll; });
   if (band.outcome == &Dialog::SeAlaturaColoniei && manager_.state.nrOameni >= kCrowdedColony) {
     AtacaColonia();
   } else {

@@ -65,7 +65,9 @@ Amount FoodFor(float price, const ColonyState& state) {
 
 const Technology* NextLesson(const ColonyState& state) {
   for (const auto flag : kLessons) {
-    if (!(state.*flag)) return std::ranges::find(kTechnologies, flag, &Technology::flag);
+    if (!(state.*flag))
+      return std::find_if(kTechnologies.begin(), kTechnologies.end(),
+                          [&](const Technology& technology) { return technology.flag == flag; });
   }
   return nullptr;
 }

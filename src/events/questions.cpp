@@ -81,7 +81,7 @@ Consequence OfLighting(Reply reply, const ColonyState& state) {
 
 std::span<const Band> BandsOf(float code, Reply reply) {
   const auto matches = [=](const Band& band) { return band.code == code && band.reply == reply; };
-  const Band* first = std::ranges::find_if(kBands, matches);
+  const Band* first = std::find_if(std::begin(kBands), std::end(kBands), matches);
   return {first, std::find_if_not(first, std::end(kBands), matches)};
 }
 
@@ -91,7 +91,8 @@ Consequence OfStory(std::span<const Band> bands, Random& random) {
   if (die == kCertain) return bands.back().consequence;
 
   const int roll = random.Between(1, die);
-  const Band& band = *std::ranges::lower_bound(bands, roll, {}, &Band::lastRoll);
+  const Band& band = *std::lower_bound(bands.begin(), bands.end(), roll,
+                                       [](const Band& each, int value) { return each.lastRoll < value; });
   Consequence consequence = band.consequence;
   if (band.rollIsWater) consequence.water += static_cast<float>(roll);
   return consequence;

@@ -35,7 +35,8 @@ float Shared(const Rect& a, const Rect& b) {
 }  // namespace
 
 void NoticeBar::Update(float /*dt*/) {
-  const bool waiting = std::ranges::any_of(keptClear, &Object::shown);
+  const bool waiting =
+      std::any_of(keptClear.begin(), keptClear.end(), [](const Object* kept) { return kept->shown(); });
   bar->SetActive(shown_.has_value() && !waiting);
   if (waiting) return;
   // The answer to a press cuts short what is on screen, which comes back after it, and shows again if pressed again.
@@ -115,7 +116,8 @@ void NoticeBar::Place(const std::optional<PressedPlace>& pressed) const {
     for (const Rect& readable : place.readable) read += Shared(each, readable);
     return std::pair{read, Shared(each, window)};
   };
-  const Rect chosen = *std::ranges::min_element(places, {}, covers);
+  const Rect chosen = *std::min_element(places.begin(), places.end(),
+                                        [&](const Rect& a, const Rect& b) { return covers(a) < covers(b); });
 
   const Rect inner = screen.Inset(bar->parent()->style.padding);
   style.anchor = kTopLeft;

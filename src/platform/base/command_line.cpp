@@ -20,7 +20,10 @@ std::string Usage(std::string_view program, const CommandLine& line) {
   }
   if (!line.version.empty()) heads.emplace_back("--version");
   heads.emplace_back("--help");
-  const std::size_t width = std::ranges::max(heads, {}, &std::string::size).size();
+  const std::size_t width =
+      std::max_element(heads.begin(), heads.end(), [](const std::string& a, const std::string& b) {
+        return a.size() < b.size();
+      })->size();
 
   const auto row = [&](const std::string& head, std::string_view help) {
     usage.append("  ").append(head).append(width + 2 - head.size(), ' ').append(help).append("\n");
@@ -45,7 +48,8 @@ Outcome Read(std::span<char*> arguments, const CommandLine& line, std::vector<st
       operands.emplace_back(argument);
       continue;
     }
-    const auto option = std::ranges::find(line.options, argument, &Option::name);
+    const auto option = std::find_if(line.options.begin(), line.options.end(),
+                                     [&](const Option& each) { return each.name == argument; });
     if (option == line.options.end()) return Outcome::Refused;
     const bool hasValue = !option->value.empty();
     if (hasValue && i + 1 == arguments.size()) return Outcome::Refused;

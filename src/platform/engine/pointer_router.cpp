@@ -61,7 +61,7 @@ bool PointerRouter::Guards(const Scene& scene, Vec2 pixel, float now) const {
 
 bool PointerRouter::Guards(const PressTarget& target, Vec2 point, float now) const {
   if (!guarded_) return false;
-  if (!target.empty() && std::ranges::count(pressedThisStep_, target) > 0) return true;
+  if (!target.empty() && std::count(pressedThisStep_.begin(), pressedThisStep_.end(), target) > 0) return true;
   return GuardsAfterTap(target, point, now);
 }
 
@@ -121,7 +121,8 @@ void PointerRouter::Move(const Scene& scene, const PointerEvent& event) {
 }
 
 void PointerRouter::Release(Scene& scene, const PointerEvent& event, float now) {
-  const auto touch = std::ranges::find(input_.touches, event.finger, &Touch::finger);
+  const auto touch = std::find_if(input_.touches.begin(), input_.touches.end(),
+                                  [&](const Touch& each) { return each.finger == event.finger; });
   if (touch == input_.touches.end()) return;
   const bool moved = touch->delta != Vec2{};
   input_.touches.erase(touch);

@@ -1,7 +1,23 @@
 #pragma once
 
-#include <coroutine>
 #include <utility>
+
+// The browser's standard library has coroutines only under their older, experimental name.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace dustwell::coroutines {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace dustwell::coroutines
+#else
+#include <experimental/coroutine>
+// The compiler warns of that name at every co_await after this header; the name is all that differs.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+namespace dustwell::coroutines {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace dustwell::coroutines
+#endif
 
 namespace dustwell {
 
@@ -23,9 +39,9 @@ class [[nodiscard]] Routine {
     Wait wait;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
-    std::suspend_always await_transform(Wait next) {
+    coroutines::suspend_always initial_suspend() { return {}; }
+    coroutines::suspend_always final_suspend() noexcept { return {}; }
+    coroutines::suspend_always await_transform(Wait next) {
       wait = next;
       return {};
     }
@@ -44,10 +60,10 @@ class [[nodiscard]] Routine {
 
   bool done() const { return handle_.done(); }
   Wait& wait() const { return handle_.promise().wait; }
-  void Resume() const { handle_.resume(); }
+  void Resume() const { Handle(handle_).resume(); }
 
  private:
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coroutines::coroutine_handle<promise_type>;
   explicit Routine(Handle handle) : handle_(handle) {}
 
   Handle handle_;

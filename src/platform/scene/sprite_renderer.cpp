@@ -1,9 +1,9 @@
 #include "platform/scene/sprite_renderer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <span>
 
@@ -61,7 +61,8 @@ class Fingerprint {
     Mix(0);
   }
   void Add(float number) {
-    const auto bits = std::bit_cast<std::uint32_t>(number);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &number, sizeof bits);
     for (int shift = 0; shift < 32; shift += 8) Mix((bits >> shift) & 0xff);
   }
   void Add(std::int64_t number) {
@@ -144,8 +145,9 @@ void DrawWorld(const Scene& scene, Painter& painter, float seconds) {
 
   const Camera camera = scene.camera.OnWholePixels();
   painter.BeginWorld(camera.background, camera.effect ? camera.effect->magnitude : 0, seconds);
-  const auto stillEnd = std::ranges::find_if_not(entries, IsStill);
-  const std::span<const Entry> still(entries.begin(), stillEnd);
+  const std::span<const Entry> all(entries);
+  const auto stillCount = static_cast<std::size_t>(std::find_if_not(all.begin(), all.end(), IsStill) - all.begin());
+  const std::span<const Entry> still = all.first(stillCount);
   const StillView view = StillKey(still, camera);
   if (painter.BeginStill(view.key, view.shift)) {
     do {
@@ -153,7 +155,7 @@ void DrawWorld(const Scene& scene, Painter& painter, float seconds) {
     } while (painter.NextStill());
   }
   painter.EndStill();
-  for (const Entry& entry : std::span<const Entry>(stillEnd, entries.end())) Draw(*entry.renderer, camera, painter);
+  for (const Entry& entry : all.subspan(stillCount)) Draw(*entry.renderer, camera, painter);
   painter.EndWorld();
 }
 

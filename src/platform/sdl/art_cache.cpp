@@ -29,13 +29,15 @@ int LimitWidth(float width, Vec2 shape, float longestSide) {
 float Bytes(const Raster& raster) { return raster.textureSize.x * raster.textureSize.y * sizeof(SDL_Color); }
 
 Raster* Nearest(Art& art, int width) {
-  const auto nearest =
-      std::ranges::min_element(art.rasters, {}, [&](const Raster& raster) { return std::abs(raster.width - width); });
+  const auto nearest = std::min_element(art.rasters.begin(), art.rasters.end(), [&](const Raster& a, const Raster& b) {
+    return std::abs(a.width - width) < std::abs(b.width - width);
+  });
   return nearest == art.rasters.end() ? nullptr : &*nearest;
 }
 
 bool Has(const Art& art, int width) {
-  return std::ranges::find(art.rasters, width, &Raster::width) != art.rasters.end();
+  return std::any_of(art.rasters.begin(), art.rasters.end(),
+                     [&](const Raster& raster) { return raster.width == width; });
 }
 
 }  // namespace
@@ -136,7 +138,10 @@ void ArtCache::Store(Art& art, int width, const Owned<SDL_Surface>& image) {
 void ArtCache::DropSpareSizes() {
   for (auto& [name, art] : arts_) {
     if (art.rasters.size() < 2) continue;
-    const std::uint64_t latest = std::ranges::max_element(art.rasters, {}, &Raster::lastFrame)->lastFrame;
+    const std::uint64_t latest =
+        std::max_element(art.rasters.begin(), art.rasters.end(), [](const Raster& a, const Raster& b) {
+          return a.lastFrame < b.lastFrame;
+        })->lastFrame;
     std::erase_if(art.rasters, [&](const Raster& raster) {
       return raster.lastFrame < latest && frame_ - raster.lastFrame > kSpareSizeFrames;
     });
@@ -148,10 +153,11 @@ void ArtCache::DropOldestOverBudget() {
   for (const auto& [name, art] : arts_) {
     for (const Raster& raster : art.rasters) rasters.push_back(&raster);
   }
-  std::ranges::sort(rasters, std::greater{}, &Raster::lastFrame);
+  std::sort(rasters.begin(), rasters.end(),
+            [](const Raster* a, const Raster* b) { return a->lastFrame > b->lastFrame; });
 
   float bytes = 0;
-  const auto firstOver = std::ranges::find_if(rasters, [&](const Raster* raster) {
+  const auto firstOver = std::find_if(rasters.begin(), rasters.end(), [&](const Raster* raster) {
     bytes += Bytes(*raster);
     return bytes > kBudgetBytes && raster->lastFrame < frame_;
   });

@@ -3,6 +3,8 @@
 #include <utility>
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
 #include "platform/web/browser.h"
 #endif
 
@@ -27,17 +29,30 @@ void MainLoop::Run(const std::function<bool()>& goOn) {
 #ifdef __EMSCRIPTEN__
   // A page out of sight gets no frames, and may be ended before its next one: it goes to the background at once.
   browser::OnHidden([this](bool hidden) { SetInBackground(hidden); });
-#endif
+  // The browser calls a frame at each of the display's, and a page in the background gets none. The call doesn't
+  // return: it leaves to the browser, with the stack as it is.
+  goOn_ = goOn;
+  timer_.Restart();
+  emscripten_set_main_loop_arg(
+      [](void* loop) {
+        auto& self = *static_cast<MainLoop*>(loop);
+        self.RunSteps(self.inBackground_ ? 0 : self.timer_.TakeDueSteps());
+        if (self.closed_ || !self.goOn_()) emscripten_cancel_main_loop();
+      },
+      this, 0, true);
+#else
   do {
     inBackground_ ? AwaitEventInBackground() : RunFrame();
   } while (!closed_ && goOn());
   engine_.sceneEnding = nullptr;
+#endif
 }
 
-void MainLoop::RunFrame() {
-  const int steps = timer_.AwaitSteps();
+void MainLoop::RunFrame() { RunSteps(timer_.AwaitSteps()); }
+
+void MainLoop::RunSteps(int steps) {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-  if (inBackground_ || closed_) return;
+  if (inBackground_ || closed_ || steps == 0) return;
 
   for (int i = 1; i < steps; ++i) engine_.Step();
   engine_.Step(&painter_);

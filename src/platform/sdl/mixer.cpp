@@ -35,7 +35,8 @@ void Mixer::Follow(std::span<const Order> orders) {
   const std::lock_guard lock(mutex_);
   for (Voice& voice : voices_) {
     if (voice.source == 0) continue;
-    const bool lives = std::ranges::any_of(orders, [&](const Order& order) { return order.source == voice.source; });
+    const bool lives =
+        std::any_of(orders.begin(), orders.end(), [&](const Order& order) { return order.source == voice.source; });
     if (lives) continue;
     voice.source = 0;
     voice.departed = true;
@@ -52,7 +53,8 @@ void Mixer::Follow(std::span<const Order> orders) {
 }
 
 void Mixer::Take(const Order& order) {
-  auto voice = std::ranges::find(voices_, order.source, &Voice::source);
+  auto voice =
+      std::find_if(voices_.begin(), voices_.end(), [&](const Voice& each) { return each.source == order.source; });
   if (voice != voices_.end() && voice->playCount != order.playCount) {
     voice->source = 0;
     voice = voices_.end();
@@ -66,7 +68,7 @@ void Mixer::Take(const Order& order) {
 }
 
 Mixer::Voice& Mixer::VoiceFor(const Order& order) {
-  const auto departed = std::ranges::find_if(voices_, [&](const Voice& voice) {
+  const auto departed = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& voice) {
     return voice.departed && voice.loop && order.loop && SameClip(voice.clip, order.clip);
   });
   if (departed != voices_.end()) {
@@ -75,7 +77,8 @@ Mixer::Voice& Mixer::VoiceFor(const Order& order) {
     departed->departed = false;
     return *departed;
   }
-  const bool echo = std::ranges::any_of(started_, [&](Samples clip) { return SameClip(clip, order.clip); });
+  const bool echo =
+      std::any_of(started_.begin(), started_.end(), [&](Samples clip) { return SameClip(clip, order.clip); });
   // Clips start on silence, so a new one needs no fade in.
   voices_.push_back({.source = order.source,
                      .playCount = order.playCount,
@@ -92,7 +95,7 @@ void Mixer::Hold(bool held) {
 
 bool Mixer::Silent() {
   const std::lock_guard lock(mutex_);
-  return master_ == 0 || std::ranges::all_of(voices_, [](const Voice& voice) { return voice.Over(); });
+  return master_ == 0 || std::all_of(voices_.begin(), voices_.end(), [](const Voice& voice) { return voice.Over(); });
 }
 
 void Mixer::MixVoice(Voice& voice, std::span<float> sum) {
@@ -113,7 +116,7 @@ void Mixer::Mix(std::span<std::int16_t> output) {
   std::array<float, kChunk> sum{};
   while (!output.empty()) {
     const std::span part(sum.data(), std::min(kChunk, output.size()));
-    std::ranges::fill(part, 0.0f);
+    std::fill(part.begin(), part.end(), 0.0f);
     if (master_ != 0 || masterTarget_ != 0) {
       for (Voice& voice : voices_) MixVoice(voice, part);
     }

@@ -4,9 +4,18 @@
 
 namespace dustwell {
 
+RasterPool::~RasterPool() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+}
+
 std::future<Owned<SDL_Surface>> RasterPool::Rasterize(std::shared_ptr<const Artwork> artwork, int width) {
   static const unsigned kWorkers = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
-  while (workers_.size() < kWorkers) workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+  while (workers_.size() < kWorkers) workers_.emplace_back([this] { Work(); });
 
   const std::lock_guard lock(mutex_);
   jobs_.emplace_back([source = std::move(artwork), width] { return source->Rasterize(width); });
@@ -14,14 +23,16 @@ std::future<Owned<SDL_Surface>> RasterPool::Rasterize(std::shared_ptr<const Artw
   return jobs_.back().get_future();
 }
 
-void RasterPool::Work(const std::stop_token& stop) {
-  while (!stop.stop_requested()) {
-    std::unique_lock lock(mutex_);
-    if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+void RasterPool::Work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return;
     auto job = std::move(jobs_.front());
     jobs_.pop_front();
     lock.unlock();
     job();
+    lock.lock();
   }
 }
 

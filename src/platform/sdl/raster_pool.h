@@ -11,18 +11,25 @@
 
 namespace dustwell {
 
-/// Rasterises art on worker threads, in the order asked. The threads start with the first job.
+/// Rasterises art on worker threads, in the order asked. The threads start with the first job, and are stopped and
+/// joined with the pool; jobs not yet begun are dropped then.
 class RasterPool {
  public:
+  RasterPool() = default;
+  RasterPool(const RasterPool&) = delete;
+  RasterPool& operator=(const RasterPool&) = delete;
+  ~RasterPool();
+
   std::future<Owned<SDL_Surface>> Rasterize(std::shared_ptr<const Artwork> artwork, int width);
 
  private:
-  void Work(const std::stop_token& stop);
+  void Work();
 
   std::mutex mutex_;
-  std::condition_variable_any wake_;
+  std::condition_variable wake_;
+  bool stopping_ = false;  ///< Under `mutex_`, so that no worker misses the wake-up that goes with it.
   std::deque<std::packaged_task<Owned<SDL_Surface>()>> jobs_;
-  std::vector<std::jthread> workers_;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace dustwell

@@ -85,7 +85,7 @@ Owned<SDL_Surface> CreateMask(int width, std::span<const std::uint8_t> coverage)
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<SDL_Color*>(static_cast<Uint8*>(mask->pixels) + y * mask->pitch);
     const auto alphas = coverage.subspan(static_cast<std::size_t>(y) * width, static_cast<std::size_t>(width));
-    std::ranges::transform(alphas, row, [](Uint8 alpha) { return SDL_Color{255, 255, 255, alpha}; });
+    std::transform(alphas.begin(), alphas.end(), row, [](Uint8 alpha) { return SDL_Color{255, 255, 255, alpha}; });
   }
   return mask;
 }

@@ -17,7 +17,8 @@ std::optional<PackedArea> ShelfPacker::Take(int width, int height) {
   // The first shelf that takes it without wasting more than a step of height.
   for (Shelf& shelf : shelves_) {
     if (shelf.height < height || shelf.height - shelfHeight > kShelfStep) continue;
-    const auto span = std::ranges::find_if(shelf.free, [&](const Span& each) { return each.width >= width; });
+    const auto span =
+        std::find_if(shelf.free.begin(), shelf.free.end(), [&](const Span& each) { return each.width >= width; });
     if (span == shelf.free.end()) continue;
     const PackedArea area{span->left, shelf.top, width, height};
     span->left += width;
@@ -35,11 +36,12 @@ std::optional<PackedArea> ShelfPacker::Take(int width, int height) {
 }
 
 void ShelfPacker::Give(const PackedArea& area) {
-  const auto shelf = std::ranges::find(shelves_, area.y, &Shelf::top);
+  const auto shelf =
+      std::find_if(shelves_.begin(), shelves_.end(), [&](const Shelf& each) { return each.top == area.y; });
   if (shelf == shelves_.end()) return;
   --taken_;
   std::vector<Span>& free = shelf->free;
-  const auto next = std::ranges::find_if(free, [&](const Span& span) { return span.left > area.x; });
+  const auto next = std::find_if(free.begin(), free.end(), [&](const Span& span) { return span.left > area.x; });
   auto given = free.insert(next, {area.x, area.width});
   if (given + 1 != free.end() && given->left + given->width == (given + 1)->left) {
     given->width += (given + 1)->width;

@@ -18,7 +18,8 @@ std::span<const Mixer::Order> SourceOrders::Of(std::span<AudioSource* const> sou
 }
 
 Mixer::SourceId SourceOrders::IdOf(AudioSource* source) {
-  const auto found = std::ranges::find(heard_, source, [](const Heard& heard) { return heard.source.get(); });
+  const auto found =
+      std::find_if(heard_.begin(), heard_.end(), [&](const Heard& heard) { return heard.source.get() == source; });
   if (found != heard_.end()) return found->id;
   heard_.push_back({source, ++lastId_});
   return lastId_;

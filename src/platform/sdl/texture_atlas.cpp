@@ -62,8 +62,8 @@ AtlasSlot TextureAtlas::Add(SDL_Surface& image) {
   const int width = image.w + 2 * kBorder;
   const int height = image.h + 2 * kBorder;
   std::optional<PackedArea> taken;
-  auto page =
-      std::ranges::find_if(pages_, [&](Page& each) { return (taken = each.packer.Take(width, height)).has_value(); });
+  auto page = std::find_if(pages_.begin(), pages_.end(),
+                           [&](Page& each) { return (taken = each.packer.Take(width, height)).has_value(); });
   if (page == pages_.end()) {
     page = pages_.insert(pages_.end(), Page{});
     taken = page->packer.Take(width, height);
@@ -104,8 +104,9 @@ void TextureAtlas::Release(int index, const PackedArea& taken) {
   page.packer.Give(taken);
   if (!page.packer.empty()) return;
   // One empty page stays for what comes next; the memory of any other goes back.
-  const bool anotherEmpty = std::ranges::any_of(
-      pages_, [&](const Page& other) { return &other != &page && other.packer.empty() && other.texture; });
+  const bool anotherEmpty = std::any_of(pages_.begin(), pages_.end(), [&](const Page& other) {
+    return &other != &page && other.packer.empty() && other.texture;
+  });
   if (anotherEmpty) page.texture.reset();
 }
 

@@ -108,7 +108,12 @@ Window::~Window() = default;
 Vec2 Window::Size() const { return OutputSize(state_->renderer.get()); }
 
 void Window::Run(Engine& engine, const std::function<bool()>& goOn) {
+#ifdef __EMSCRIPTEN__
+  // The browser runs the loop after this call has left, so it lives as long as the page.
+  (new MainLoop(state_->window.get(), state_->painter, state_->speaker, engine))->Run(goOn);
+#else
   MainLoop(state_->window.get(), state_->painter, state_->speaker, engine).Run(goOn);
+#endif
 }
 
 std::string Window::Language() const {

@@ -1,4 +1,4 @@
-#include <bit>
+#include <cstring>
 #include <map>
 
 #include "platform/storage/record_format.h"
@@ -32,7 +32,12 @@ class Cursor {
     return static_cast<std::int32_t>(bits);
   }
 
-  float Float() { return std::bit_cast<float>(Int()); }
+  float Float() {
+    const std::int32_t bits = Int();
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  }
 
   /// A number of items, each at least `itemSize` bytes, that the rest of the stream has room for.
   std::size_t Count(std::size_t itemSize) {
@@ -55,8 +60,10 @@ class Cursor {
  private:
   std::string_view Take(std::uint64_t size) {
     Require(size <= rest_.size());
-    const std::string_view taken = rest_.substr(0, size);
-    rest_.remove_prefix(size);
+    // Fits in a size_t once it fits in what is left, on 32-bit machines too.
+    const auto length = static_cast<std::size_t>(size);
+    const std::string_view taken = rest_.substr(0, length);
+    rest_.remove_prefix(length);
     return taken;
   }
 

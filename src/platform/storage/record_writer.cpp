@@ -1,4 +1,4 @@
-#include <bit>
+#include <cstring>
 
 #include "platform/storage/record_format.h"
 #include "platform/storage/record_stream.h"
@@ -19,7 +19,11 @@ void PutInt(std::string& out, std::int32_t value) {
   for (int shift = 0; shift < 32; shift += 8) PutByte(out, value >> shift);
 }
 
-void PutFloat(std::string& out, float value) { PutInt(out, std::bit_cast<std::int32_t>(value)); }
+void PutFloat(std::string& out, float value) {
+  std::int32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  PutInt(out, bits);
+}
 
 void PutText(std::string& out, std::string_view text) {
   std::size_t length = text.size();

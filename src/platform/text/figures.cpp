@@ -86,7 +86,8 @@ std::vector<Figure> FiguresOf(std::u32string_view text) {
 }  // namespace
 
 const NumberStyle& NumberStyleOf(std::string_view language) {
-  const auto* found = std::ranges::find(kStyles, language, &std::pair<std::string_view, const NumberStyle*>::first);
+  const auto* found =
+      std::find_if(kStyles.begin(), kStyles.end(), [&](const auto& style) { return style.first == language; });
   return found != kStyles.end() ? *found->second : kPointStyle;
 }
 
@@ -107,10 +108,11 @@ std::string WriteFigures(std::string_view text, const NumberStyle& style) {
 
 bool HasBareFigure(std::string_view text) {
   const std::u32string decoded = DecodeText(text);
-  return std::ranges::any_of(FiguresOf(decoded), [&](const Figure& figure) {
+  const std::vector<Figure> figures = FiguresOf(decoded);
+  return std::any_of(figures.begin(), figures.end(), [&](const Figure& figure) {
     const std::u32string_view characters =
         std::u32string_view(decoded).substr(figure.span.begin, figure.span.end - figure.span.begin);
-    return !figure.isolated && !std::ranges::all_of(characters, IsDigit);
+    return !figure.isolated && !std::all_of(characters.begin(), characters.end(), IsDigit);
   });
 }
 

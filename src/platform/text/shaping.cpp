@@ -24,7 +24,7 @@ constexpr std::u32string_view kCjkPunctuation = U"—‘’“”…";
 hb_script_t ScriptOf(char32_t character) { return hb_unicode_script(hb_unicode_funcs_get_default(), character); }
 
 bool Uses(std::u32string_view text, hb_script_t script) {
-  return std::ranges::any_of(text, [&](char32_t character) { return ScriptOf(character) == script; });
+  return std::any_of(text.begin(), text.end(), [&](char32_t character) { return ScriptOf(character) == script; });
 }
 
 /// Accents and joiners, which must be shaped together with the letter before them.

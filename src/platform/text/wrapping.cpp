@@ -92,7 +92,9 @@ class LineBreaker {
 std::vector<ShapedGlyph> InVisualOrder(Glyphs line) {
   std::vector<ShapedGlyph> glyphs(line.begin(), line.end());
   if (glyphs.empty()) return glyphs;
-  for (int level = std::ranges::max(glyphs, {}, &ShapedGlyph::level).level; level > 0; --level) {
+  const auto deepest = std::max_element(glyphs.begin(), glyphs.end(),
+                                        [](const ShapedGlyph& a, const ShapedGlyph& b) { return a.level < b.level; });
+  for (int level = deepest->level; level > 0; --level) {
     const auto deepEnough = [&](const ShapedGlyph& glyph) { return glyph.level >= level; };
     for (auto end = glyphs.begin(); end != glyphs.end();) {
       const auto begin = std::find_if(end, glyphs.end(), deepEnough);
@@ -141,7 +143,9 @@ WrappedText Wrap(const ShapedText& text, const TextFormat& format) {
     } while (!rest.empty());
   }
 
-  const float width = std::ranges::max(lines, {}, &Line::width).width;
+  const float width = std::max_element(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+                        return a.width < b.width;
+                      })->width;
   const float lineHeight = text.line.height * format.size;
   TextBlock block{.fontSize = format.size,
                   .size = {width, lineHeight * static_cast<float>(lines.size())},

@@ -71,7 +71,7 @@ Node Icon(std::string_view icon, float side) {
   // Arrows and chevrons point the way one reads; the media controls point the way a tape runs, in every language.
   constexpr std::string_view kDirectional[] = {"back", "next"};
   Node picture = Picture(std::string("icons/").append(icon)).Size(side);
-  return std::ranges::count(kDirectional, icon) > 0 ? picture.Directional() : picture;
+  return std::count(std::begin(kDirectional), std::end(kDirectional), icon) > 0 ? picture.Directional() : picture;
 }
 
 Node Quantity(Resource resource, Node figure) {

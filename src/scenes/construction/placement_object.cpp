@@ -25,7 +25,10 @@ constexpr float kAboveRoof = 0.6f;
 constexpr Rect kHandlePicture{{-1.2f, -0.56f}, {1.76f, 1.76f}};
 constexpr int kAboveEverything = 100;
 
-float RoofOf(BuildingType type) { return std::ranges::find(BuildingLooks(), type, &BuildingLook::type)->height; }
+float RoofOf(BuildingType type) {
+  const std::span<const BuildingLook> looks = BuildingLooks();
+  return std::find_if(looks.begin(), looks.end(), [&](const BuildingLook& look) { return look.type == type; })->height;
+}
 
 /// The mark on the ground, the picture and the handle.
 Rect ReachOf(BuildingType type, Vec2 marked) {

@@ -32,7 +32,8 @@ class NoticeBoard final : public Component {
 
   void LateUpdate(float /*dt*/) override {
     if (engine().clock() - wipedAt_ > kNoticeSeconds) Wipe();
-    explanation->SetActive(std::ranges::none_of(notices->children(), &Widget::active));
+    explanation->SetActive(std::none_of(notices->children().begin(), notices->children().end(),
+                                        [](const Widget* notice) { return notice->active(); }));
   }
 
  private:
