@@ -41,7 +41,8 @@ const kShackWood = 15;
 
 // --- The page, served as any static server would -------------------------------------------------------------------
 
-const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream'};
+const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
+                '.data': 'application/octet-stream'};
 
 function serve(folder) {
   const server = http.createServer((request, response) => {
