@@ -56,11 +56,15 @@ function(dustwell_page target)
 
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${fonts}/stamp ${assets})
+  # SDL's sound calls these from its inline JavaScript, which can't ask for them itself. A file keeps their "$" from
+  # the shell.
+  file(WRITE ${PROJECT_BINARY_DIR}/sdl_library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${page})
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=128MB
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_BINARY_DIR}/sdl_library_functions.json
     -sEXPORTED_RUNTIME_METHODS=[FS]
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${fonts}/files@/fonts")

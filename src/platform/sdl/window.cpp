@@ -18,7 +18,9 @@ namespace dustwell {
 namespace {
 
 constexpr SDL_Point kStartSize{1280, 720};
-constexpr SDL_Point kLeastSize{640, 480};
+#ifndef __EMSCRIPTEN__
+constexpr SDL_Point kLeastSize{640, 480};  // A page is as large as the browser makes it.
+#endif
 constexpr int kIconWidth = 128;
 #ifndef __EMSCRIPTEN__
 constexpr std::string_view kLinkOpener = "xdg-open";
@@ -96,7 +98,9 @@ void ShowAlreadyRunning(const std::filesystem::path& dataFolder) {
 
 Window::Window(const WindowDef& def) : state_(std::make_unique<State>(def)) {
   SDL_Window* window = state_->window.get();
+#ifndef __EMSCRIPTEN__
   SDL_SetWindowMinimumSize(window, kLeastSize.x, kLeastSize.y);
+#endif
   if (const Art* icon = state_->painter.art().Find("title/app_icon")) {
     SDL_SetWindowIcon(window, icon->artwork->Rasterize(kIconWidth).get());
   }
