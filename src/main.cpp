@@ -4,6 +4,9 @@
 #include "platform/base/command_line.h"
 #include "platform/sdl/window.h"
 #include "platform/storage/assets.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser.h"
+#endif
 #include "scenes/game.h"
 
 namespace dustwell {
@@ -43,5 +46,14 @@ int main(int argc, char** argv) {
                                         return true;
                                       }}},
                          .version = "Dustwell " DUSTWELL_VERSION};
-  return RunProgram(argc, argv, line, [&](const auto&) { return Play(fullscreen, dataFolder); });
+  return RunProgram(argc, argv, line, [&](const auto&) {
+#ifdef __EMSCRIPTEN__
+    // A page has no error stream that the player sees.
+    int status = 1;
+    browser::Guard([&] { status = Play(fullscreen, dataFolder); });
+    return status;
+#else
+    return Play(fullscreen, dataFolder);
+#endif
+  });
 }

@@ -36,8 +36,8 @@ void MainLoop::Run(const std::function<bool()>& goOn) {
   emscripten_set_main_loop_arg(
       [](void* loop) {
         auto& self = *static_cast<MainLoop*>(loop);
-        self.RunSteps(self.inBackground_ ? 0 : self.timer_.TakeDueSteps());
-        if (self.closed_ || !self.goOn_()) emscripten_cancel_main_loop();
+        const bool ran = browser::Guard([&] { self.RunSteps(self.inBackground_ ? 0 : self.timer_.TakeDueSteps()); });
+        if (!ran || self.closed_ || !self.goOn_()) emscripten_cancel_main_loop();
       },
       this, 0, true);
 #else

@@ -12,6 +12,7 @@ int dustwell_web_share(const char* text, const char* link, const char* image);
 int dustwell_web_sharing();
 void dustwell_web_open_link(const char* url);
 void dustwell_web_show_notice(const char* title, const char* text);
+void dustwell_web_show_failure(const char* what);
 int dustwell_web_may_play_sound();
 }
 
@@ -29,10 +30,10 @@ void StoreChanges() { dustwell_web_store_changes(); }
 void OnHidden(std::function<void(bool)> call) {
   static std::function<void(bool)> current;
   current = std::move(call);
-  dustwell_web_on_hidden(
-      current ? +[](void* data, int hidden) { (*static_cast<std::function<void(bool)>*>(data))(hidden != 0); }
-              : nullptr,
-      &current);
+  const auto tell = [](void* data, int hidden) {
+    Guard([&] { (*static_cast<std::function<void(bool)>*>(data))(hidden != 0); });
+  };
+  dustwell_web_on_hidden(current ? +tell : nullptr, &current);
 }
 
 bool Share(const std::string& text, const std::string& link, const std::optional<std::filesystem::path>& image) {
@@ -47,6 +48,8 @@ void OpenLink(const std::string& url) { dustwell_web_open_link(url.c_str()); }
 void ShowNotice(const std::string& title, const std::string& text) {
   dustwell_web_show_notice(title.c_str(), text.c_str());
 }
+
+void ShowFailure(const char* what) { dustwell_web_show_failure(what); }
 
 bool MayPlaySound() { return dustwell_web_may_play_sound() != 0; }
 

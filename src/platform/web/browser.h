@@ -3,6 +3,7 @@
 // The browser's own facilities, for the platform layer of the web build. They are written in JavaScript, in
 // browser.js beside this file, which the page is linked with.
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -32,6 +33,24 @@ bool Sharing();
 void OpenLink(const std::string& url);
 /// A notice over the whole page, for when the game can't start.
 void ShowNotice(const std::string& title, const std::string& text);
+/// Says on the page and in the console that the game stopped, and why.
+void ShowFailure(const char* what);
+
+/// Runs `body`, and gives false when an exception left it, after saying why with ShowFailure. The browser would
+/// otherwise end the frame with no more than the number of the exception's object in its console, and a page that
+/// has stopped with no word. The browser's own unwinding (of a frame loop taking over) passes through.
+template <typename Body>
+bool Guard(Body&& body) {
+  try {
+    body();
+    return true;
+  } catch (const std::exception& error) {
+    ShowFailure(error.what());
+  } catch (...) {
+    ShowFailure("an exception that is no std::exception");
+  }
+  return false;
+}
 /// The page may make sound: the player has touched it, clicked or pressed a key.
 bool MayPlaySound();
 

@@ -156,6 +156,23 @@ mergeInto(LibraryManager.library, {
         URL.revokeObjectURL(url);
       }, 60000);
     },
+
+    notice: function(heading, words) {
+      if (document.getElementById('notice')) return;  // The first says what went wrong.
+      var notice = document.createElement('div');
+      notice.id = 'notice';
+      notice.setAttribute('role', 'alert');
+      notice.style.cssText = 'position:fixed;inset:0;display:flex;flex-direction:column;align-items:center;' +
+          'justify-content:center;gap:1em;padding:2em;background:#2b2118;color:#f1e3c8;font:18px/1.5 sans-serif;' +
+          'text-align:center;z-index:10';
+      var title = document.createElement('strong');
+      title.textContent = heading;
+      var text = document.createElement('p');
+      text.style.maxWidth = '32em';
+      text.textContent = words;
+      notice.append(title, text);
+      document.body.appendChild(notice);
+    },
   },
 
   dustwell_web_data_folder__deps: ['$DustwellBrowser'],
@@ -223,20 +240,18 @@ mergeInto(LibraryManager.library, {
   },
 
   // Stands over the canvas, in place of a message box that would block the page.
+  dustwell_web_show_notice__deps: ['$DustwellBrowser'],
   dustwell_web_show_notice: function(titlePointer, textPointer) {
-    var notice = document.createElement('div');
-    notice.id = 'notice';
-    notice.setAttribute('role', 'alert');
-    notice.style.cssText = 'position:fixed;inset:0;display:flex;flex-direction:column;align-items:center;' +
-        'justify-content:center;gap:1em;padding:2em;background:#2b2118;color:#f1e3c8;font:18px/1.5 sans-serif;' +
-        'text-align:center;z-index:10';
-    var title = document.createElement('strong');
-    title.textContent = UTF8ToString(titlePointer);
-    var text = document.createElement('p');
-    text.style.maxWidth = '32em';
-    text.textContent = UTF8ToString(textPointer);
-    notice.append(title, text);
-    document.body.appendChild(notice);
+    DustwellBrowser.notice(UTF8ToString(titlePointer), UTF8ToString(textPointer));
+  },
+
+  // An error the game could not go on from: its words go to the console as an error, and the player is told.
+  dustwell_web_show_failure__deps: ['$DustwellBrowser'],
+  dustwell_web_show_failure: function(whatPointer) {
+    var what = UTF8ToString(whatPointer);
+    console.error('Dustwell stopped: ' + what);
+    DustwellBrowser.notice('Dustwell stopped with an error',
+                           'Reload the page to carry on from the last save. (' + what + ')');
   },
 
   dustwell_web_may_play_sound: function() {
