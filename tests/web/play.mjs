@@ -38,6 +38,8 @@ const kStorage = {database: '/dustwell', store: 'FILE_DATA', save: '/dustwell/qx
 const kMostFrames = 1200;
 // A Shack's price in Wood.
 const kShackWood = 15;
+// What tells one colony from another once the Shack is placed: Wood, Metal, the colonists and the building site.
+const kColonyMembers = ['Rlemn', 'Rfier', 'nrOameni', 'cladireNeterminata1'];
 
 // --- The page, served as any static server would -------------------------------------------------------------------
 
@@ -269,7 +271,7 @@ async function gesture(page, session, from, to, moves = 12) {
 
 // --- One device's play -----------------------------------------------------------------------------------------------
 
-async function play(browser, judge, url, device, record) {
+async function play(open, judge, url, device, record) {
   const pixels = {x: Math.round(device.viewport.width * device.deviceScaleFactor),
                   y: Math.round(device.viewport.height * device.deviceScaleFactor)};
   const unit = Math.min(device.viewport.width / kCanvas.x, device.viewport.height / kCanvas.y);
@@ -281,15 +283,18 @@ async function play(browser, judge, url, device, record) {
   const buttons = readButtons(device, pixels);
   const at = point => ({x: point.x * unit, y: point.y * unit});
 
-  const context = await browser.newContext({...device, acceptDownloads: true});
+  // The browser keeps its profile in a folder, so that it can be closed and opened again on the same storage, as when
+  // a phone's browser is ended and started again.
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), `dustwell-${device.name}-`));
+  let context = await open(profile, device);
   const errors = [];
   const watch = (page, tab) => {
     page.on('console', message => message.type() === 'error' && errors.push(`${tab}: ${message.text()}`));
     page.on('pageerror', error => errors.push(`${tab}: ${error.message}`));
   };
-  const page = await context.newPage();
+  let page = context.pages()[0] ?? await context.newPage();
   watch(page, 'first tab');
-  const session = await context.newCDPSession(page);
+  let session = await context.newCDPSession(page);
   const shot = async name => {
     const picture = await page.screenshot();
     fs.writeFileSync(path.join(shots, `${device.name}-${name}.png`), picture);
@@ -300,6 +305,26 @@ async function play(browser, judge, url, device, record) {
     if (!button) throw new Error(`playtest shows no button ${action} at this step`);
     await page.touchscreen.tap(at(button).x, at(button).y);
     await frames(page, 20);
+  };
+  const started = async () => {
+    await until(page, 'the game start', () => page.evaluate(() => typeof Module !== 'undefined' && !!Module.calledRun));
+    await frames(page, 30);
+  };
+  // Load Game from the menu, then leave the page: the colony it saves as it goes must be the one loaded, gone on from
+  // where it was.
+  const loadAndLeave = async (kept, name) => {
+    await tap(buttons.savedMenu, 'MENIU.LoadGame');
+    await frames(page, 120);
+    await shot(name);
+    await page.reload();
+    await started();
+    const again = (await storedColony(page)).colony;
+    if (!(again.inumaraSecunde > kept.inumaraSecunde || again.inumaraZile > kept.inumaraZile)) {
+      throw new Error('the colony saved on leaving did not go on from the one loaded');
+    }
+    for (const member of kColonyMembers) {
+      if (again[member] !== kept[member]) throw new Error(`${member} was ${kept[member]} and is ${again[member]}`);
+    }
   };
   const differs = (a, b, rect) => difference(judge, a, b, unit * device.deviceScaleFactor, rect);
   // A window's rectangle, in canvas units, from the buttons at its top right and bottom left corners.
@@ -314,8 +339,7 @@ async function play(browser, judge, url, device, record) {
     ['main menu', async () => {
       const empty = await page.screenshot();
       await page.goto(url);
-      await until(page, 'the game start', () => page.evaluate(() => typeof Module !== 'undefined' && !!Module.calledRun));
-      await frames(page, 30);
+      await started();
       const menu = await shot('main-menu');
       if (await differs(empty, menu) < 20) throw new Error('the menu is not drawn');
     }],
@@ -386,24 +410,26 @@ async function play(browser, judge, url, device, record) {
     }],
     ['a reload and Load Game bring back the same colony', async () => {
       await page.reload();
-      await until(page, 'the game start', () => page.evaluate(() => typeof Module !== 'undefined' && !!Module.calledRun));
-      await frames(page, 30);
+      await started();
       await shot('menu-after-reload');
       // As the page was left, the colony was saved.
+      await loadAndLeave((await storedColony(page)).colony, 'loaded');
+    }],
+    ['the browser closed and opened again, and Load Game bring back the same colony', async () => {
       const kept = (await storedColony(page)).colony;
-      await tap(buttons.savedMenu, 'MENIU.LoadGame');
-      await frames(page, 120);
-      await shot('loaded');
-      // Leaving the page saves the colony as it stands: it must be the one kept, gone on from where it was.
-      await page.reload();
-      await until(page, 'the game start', () => page.evaluate(() => typeof Module !== 'undefined' && !!Module.calledRun));
-      const again = (await storedColony(page)).colony;
-      if (!(again.inumaraSecunde > kept.inumaraSecunde || again.inumaraZile > kept.inumaraZile)) {
-        throw new Error('the colony saved on leaving did not go on from the one loaded');
+      await context.close();
+      context = await open(profile, device);
+      page = context.pages()[0] ?? await context.newPage();
+      watch(page, 'reopened tab');
+      session = await context.newCDPSession(page);
+      await page.goto(url);
+      await started();
+      await shot('menu-after-reopening');
+      const stored = (await storedColony(page)).colony;
+      for (const member of kColonyMembers) {
+        if (stored[member] !== kept[member]) throw new Error(`${member} was ${kept[member]} and is ${stored[member]}`);
       }
-      for (const member of ['Rlemn', 'Rfier', 'nrOameni', 'cladireNeterminata1']) {
-        if (again[member] !== kept[member]) throw new Error(`${member} was ${kept[member]} and is ${again[member]}`);
-      }
+      await loadAndLeave(stored, 'loaded-after-reopening');
     }],
     ['a second tab refused', async () => {
       const second = await context.newPage();
@@ -431,6 +457,7 @@ async function play(browser, judge, url, device, record) {
     }
   }
   await context.close();
+  fs.rmSync(profile, {recursive: true, force: true});
 }
 
 // --- The run ---------------------------------------------------------------------------------------------------------
@@ -442,22 +469,25 @@ const record = (name, error) => {
 };
 
 fs.mkdirSync(shots, {recursive: true});
+for (const old of fs.readdirSync(shots)) if (old.endsWith('.png')) fs.rmSync(path.join(shots, old));
 const server = await serve(pageFolder);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await chromium.launch({
+const launch = {
   executablePath: findBrowser(),
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
          '--disable-component-update', '--disable-sync', '--no-first-run'],
-});
+};
+const open = (profile, device) => chromium.launchPersistentContext(profile, {...launch, ...device, acceptDownloads: true});
+const browser = await chromium.launch(launch);
 try {
   const judge = await (await browser.newContext()).newPage();
-  for (const device of devices) await play(browser, judge, url, device, record);
+  for (const device of devices) await play(open, judge, url, device, record);
 } finally {
   await browser.close();
   server.close();
 }
 const failed = results.filter(result => result.error).length;
-const planned = devices.length * 9;
+const planned = devices.length * 10;
 console.log(`Screenshots in ${shots}`);
 console.log(`${results.length - failed} passed, ${failed + planned - results.length} failed`);
 process.exitCode = failed > 0 || results.length < planned ? 1 : 0;
