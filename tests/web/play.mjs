@@ -426,6 +426,7 @@ async function play(open, judge, url, device, record) {
       await started();
       await shot('menu-after-reopening');
       const stored = (await storedColony(page)).colony;
+      if (!stored) throw new Error('the browser\'s storage holds no colony after the browser was opened again');
       for (const member of kColonyMembers) {
         if (stored[member] !== kept[member]) throw new Error(`${member} was ${kept[member]} and is ${stored[member]}`);
       }
