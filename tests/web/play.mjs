@@ -13,12 +13,13 @@
 
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {chromium} from 'playwright-core';
+
+import {findBrowser, kBrowserArguments, serve} from './page.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const pageFolder = path.resolve(process.argv[2] ?? path.join(root, 'build/web/page'));
@@ -40,34 +41,6 @@ const kMostFrames = 1200;
 const kShackWood = 15;
 // What tells one colony from another once the Shack is placed: Wood, Metal, the colonists and the building site.
 const kColonyMembers = ['Rlemn', 'Rfier', 'nrOameni', 'cladireNeterminata1'];
-
-// --- The page, served as any static server would -------------------------------------------------------------------
-
-const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
-                '.data': 'application/octet-stream'};
-
-function serve(folder) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://page').pathname);
-    const file = path.join(folder, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(folder + path.sep)) return response.writeHead(403).end();
-    fs.readFile(file, (error, bytes) => {
-      if (error) return response.writeHead(404).end();
-      response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-store'});
-      response.end(bytes);
-    });
-  });
-  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function findBrowser() {
-  if (process.env.DUSTWELL_CHROMIUM) return process.env.DUSTWELL_CHROMIUM;
-  for (const folder of (process.env.PATH ?? '').split(path.delimiter)) {
-    const candidate = path.join(folder, 'chromium-headless-shell');
-    if (fs.existsSync(candidate)) return candidate;
-  }
-  throw new Error('chromium-headless-shell is not on PATH; set DUSTWELL_CHROMIUM');
-}
 
 // --- Where the game's buttons are ------------------------------------------------------------------------------------
 
@@ -473,11 +446,7 @@ fs.mkdirSync(shots, {recursive: true});
 for (const old of fs.readdirSync(shots)) if (old.endsWith('.png')) fs.rmSync(path.join(shots, old));
 const server = await serve(pageFolder);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const launch = {
-  executablePath: findBrowser(),
-  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--no-first-run'],
-};
+const launch = {executablePath: findBrowser(), args: kBrowserArguments};
 const open = (profile, device) => chromium.launchPersistentContext(profile, {...launch, ...device, acceptDownloads: true});
 const browser = await chromium.launch(launch);
 try {
