@@ -1,9 +1,13 @@
 #include <csignal>
+#include <memory>
 #include <random>
 
 #include "platform/base/command_line.h"
 #include "platform/sdl/window.h"
 #include "platform/storage/assets.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser.h"
+#endif
 #include "scenes/game.h"
 
 namespace dustwell {
@@ -18,20 +22,21 @@ int Play(bool fullscreen, const std::filesystem::path& dataFolder) {
   const DataFolder folder(dataFolder);
   const FolderLock lock(folder, Game::KeptFiles());
   if (lock.error() == std::errc::resource_unavailable_try_again) {
-    ShowAlert("Dustwell", "Dustwell is already running with its colony in " + folder.root().string() +
-                              ". Carry on in that window, or close it and start again.");
+    ShowAlreadyRunning(folder.root());
     return 1;
   }
 
   // Without the lock another copy may be writing there, so this one writes nothing, which the menu explains.
   const std::filesystem::path assets = FindAssets();
-  Window window({.title = "Dustwell", .assets = assets, .fullscreen = fullscreen});
-  Game game(window, assets,
-            {.dataFolder = folder.root(),
-             .dataFolderShut = lock.error(),
-             .seed = std::random_device{}(),
-             .viewport = window.Size()});
-  window.Run(game.engine());
+  // On the heap, since a browser's window goes on running the game after this frame has been left.
+  const auto window =
+      std::make_unique<Window>(WindowDef{.title = "Dustwell", .assets = assets, .fullscreen = fullscreen});
+  const auto game = std::make_unique<Game>(*window, assets,
+                                           EngineDef{.dataFolder = folder.root(),
+                                                     .dataFolderShut = lock.error(),
+                                                     .seed = std::random_device{}(),
+                                                     .viewport = window->Size()});
+  window->Run(game->engine());
   return 0;
 }
 
@@ -50,5 +55,14 @@ int main(int argc, char** argv) {
                                         return true;
                                       }}},
                          .version = "Dustwell " DUSTWELL_VERSION};
-  return RunProgram(argc, argv, line, [&](const auto&) { return Play(fullscreen, dataFolder); });
+  return RunProgram(argc, argv, line, [&](const auto&) {
+#ifdef __EMSCRIPTEN__
+    // A page has no error stream that the player sees.
+    int status = 1;
+    browser::Guard([&] { status = Play(fullscreen, dataFolder); });
+    return status;
+#else
+    return Play(fullscreen, dataFolder);
+#endif
+  });
 }

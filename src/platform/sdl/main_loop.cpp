@@ -2,6 +2,12 @@
 
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/web/browser.h"
+#endif
+
 namespace dustwell {
 namespace {
 
@@ -22,19 +28,36 @@ void MainLoop::Run(const std::function<bool()>& goOn) {
   engine_.Resize(OutputSize(renderer_));
   engine_.sceneEnding = [this](Scene& scene) { speaker_.Follow(scene.audioSources(), scene.soundHeld); };
   loss_.OnConnectionLost([this] { Close(); });
+#ifdef __EMSCRIPTEN__
+  // A page out of sight gets no frames, and may be ended before its next one: it goes to the background at once.
+  browser::OnHidden([this](bool hidden) { SetInBackground(hidden); });
+  // The browser calls a frame at each of the display's, and a page in the background gets none. The call doesn't
+  // return: it leaves to the browser, with the stack as it is.
+  goOn_ = goOn;
+  timer_.Restart();
+  emscripten_set_main_loop_arg(
+      [](void* loop) {
+        auto& self = *static_cast<MainLoop*>(loop);
+        const bool ran = browser::Guard([&] { self.RunSteps(self.inBackground_ ? 0 : self.timer_.TakeDueSteps()); });
+        if (!ran || self.closed_ || !self.goOn_()) emscripten_cancel_main_loop();
+      },
+      this, 0, true);
+#else
   do {
     inBackground_ ? AwaitEventInBackground() : RunFrame();
   } while (!closed_ && goOn());
   engine_.sceneEnding = nullptr;
   loss_.OnConnectionLost(nullptr);
+#endif
 }
 
-void MainLoop::RunFrame() {
-  const int steps = timer_.AwaitSteps();
+void MainLoop::RunFrame() { RunSteps(timer_.AwaitSteps()); }
+
+void MainLoop::RunSteps(int steps) {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   // Drawn into a window that is no longer there.
   if (loss_.Gone()) Close();
-  if (inBackground_ || closed_) return;
+  if (inBackground_ || closed_ || steps == 0) return;
 
   for (int i = 1; i < steps; ++i) engine_.Step();
   engine_.Step(&painter_);

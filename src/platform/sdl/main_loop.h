@@ -13,11 +13,13 @@ class MainLoop {
  public:
   MainLoop(SDL_Window* window, SdlPainter& painter, Speaker& speaker, WindowLoss& loss, Engine& engine);
 
-  /// Returns when the window is closed, or when `goOn` says so after a frame.
+  /// Returns when the window is closed, or when `goOn` says so after a frame. In a browser, which calls each frame
+  /// itself, it never returns, and the loop must outlive the caller's stack.
   void Run(const std::function<bool()>& goOn);
 
  private:
   void RunFrame();
+  void RunSteps(int steps);
   void AwaitEventInBackground();
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(Uint8 what);
@@ -36,6 +38,9 @@ class MainLoop {
   int shownScene_ = -1;
   bool inBackground_ = false;
   bool closed_ = false;
+#ifdef __EMSCRIPTEN__
+  std::function<bool()> goOn_;
+#endif
 };
 
 }  // namespace dustwell

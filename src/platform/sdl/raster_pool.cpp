@@ -14,6 +14,12 @@ RasterPool::~RasterPool() {
 }
 
 std::future<Owned<SDL_Surface>> RasterPool::Rasterize(std::shared_ptr<const Artwork> artwork, int width) {
+#ifdef __EMSCRIPTEN__
+  // A page has no threads of its own: the art is drawn in the frame that asks for it.
+  std::packaged_task<Owned<SDL_Surface>()> job([&] { return artwork->Rasterize(width); });
+  job();
+  return job.get_future();
+#else
   static const unsigned kWorkers = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
   while (workers_.size() < kWorkers) workers_.emplace_back([this] { Work(); });
 
@@ -21,6 +27,7 @@ std::future<Owned<SDL_Surface>> RasterPool::Rasterize(std::shared_ptr<const Artw
   jobs_.emplace_back([source = std::move(artwork), width] { return source->Rasterize(width); });
   wake_.notify_one();
   return jobs_.back().get_future();
+#endif
 }
 
 void RasterPool::Work() {

@@ -12,7 +12,8 @@
 namespace dustwell {
 
 /// Rasterises art on worker threads, in the order asked. The threads start with the first job, and are stopped and
-/// joined with the pool; jobs not yet begun are dropped then.
+/// joined with the pool; jobs not yet begun are dropped then. A browser has no threads to give: there each job is done
+/// when it is asked for.
 class RasterPool {
  public:
   RasterPool() = default;

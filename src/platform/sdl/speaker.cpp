@@ -4,6 +4,10 @@
 
 #include "platform/base/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser.h"
+#endif
+
 namespace dustwell {
 namespace {
 
@@ -12,6 +16,11 @@ constexpr SDL_AudioSpec kFormat{.freq = kMixRate, .format = AUDIO_S16SYS, .chann
 /// How long a pause waits at most for the mix to fade out. The device asks for the fade with its next buffer, 23 ms
 /// away at most; a device that asks for none in this time is not waited for.
 constexpr Uint32 kLongestFadeMs = 250;
+#ifdef __EMSCRIPTEN__
+constexpr bool kMixedBetweenFrames = true;
+#else
+constexpr bool kMixedBetweenFrames = false;
+#endif
 
 }  // namespace
 
@@ -36,6 +45,10 @@ Speaker::~Speaker() {
 }
 
 void Speaker::Follow(std::span<AudioSource* const> sources, bool held) {
+#ifdef __EMSCRIPTEN__
+  // A page's sound is held until the player first touches it; what the scene wants heard by then is heard then.
+  if (!audio_ && !browser::MayPlaySound()) return;
+#endif
   if (!audio_) Open();
   if (device_ == 0) return;
   mixer_.Follow(orders_.Of(sources, held));
@@ -44,7 +57,8 @@ void Speaker::Follow(std::span<AudioSource* const> sources, bool held) {
 void Speaker::SetPaused(bool paused) {
   if (device_ == 0) return;
   mixer_.Hold(paused);
-  if (paused) {
+  // In the browser the mix is made between frames, never while this waits.
+  if (paused && !kMixedBetweenFrames) {
     for (Uint32 waited = 0; waited < kLongestFadeMs && !mixer_.Silent(); ++waited) SDL_Delay(1);
   }
   SDL_PauseAudioDevice(device_, paused ? 1 : 0);

@@ -22,6 +22,17 @@ class StepTimer {
     return static_cast<int>(std::min<Clock::rep>(steps, kMostStepsPerFrame));
   }
 
+  /// For a caller that is called at the display's rate and must not sleep, as in a browser: how many steps are due,
+  /// none when the frame has come more than half a step early. A display of about 60 Hz gets one step a frame, and
+  /// a faster one a step every frame or two.
+  int TakeDueSteps() {
+    const auto now = Clock::now();
+    if (now + kStep / 2 < due_) return 0;
+    const auto steps = now < due_ ? 1 : 1 + (now - due_) / kStep;
+    due_ += steps * kStep;
+    return static_cast<int>(std::min<Clock::rep>(steps, kMostStepsPerFrame));
+  }
+
   /// Forgets the time that has passed.
   void Restart() { due_ = Clock::now(); }
 

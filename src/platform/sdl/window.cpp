@@ -11,13 +11,21 @@
 #include "platform/sdl/main_loop.h"
 #include "platform/sdl/window_loss.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser.h"
+#endif
+
 namespace dustwell {
 namespace {
 
 constexpr SDL_Point kStartSize{1280, 720};
-constexpr SDL_Point kLeastSize{640, 480};
+#ifndef __EMSCRIPTEN__
+constexpr SDL_Point kLeastSize{640, 480};  // A page is as large as the browser makes it.
+#endif
 constexpr int kIconWidth = 128;
+#ifndef __EMSCRIPTEN__
 constexpr std::string_view kLinkOpener = "xdg-open";
+#endif
 
 template <typename T>
 Owned<T> Require(Owned<T> made) {
@@ -70,14 +78,32 @@ struct Window::State {
 };
 
 void ShowAlert(const std::string& title, const std::string& text) {
+#ifdef __EMSCRIPTEN__
+  browser::ShowNotice(title, text);  // The page is always there to show it.
+#else
   std::cerr << title << ": " << text << '\n';
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+#endif
+}
+
+void ShowAlreadyRunning(const std::filesystem::path& dataFolder) {
+#ifdef __EMSCRIPTEN__
+  static_cast<void>(dataFolder);
+  ShowAlert("Dustwell",
+            "Dustwell is already open with its colony in another tab of this browser. Carry on in that "
+            "tab, or close it and reload this page.");
+#else
+  ShowAlert("Dustwell", "Dustwell is already running with its colony in " + dataFolder.string() +
+                            ". Carry on in that window, or close it and start again.");
+#endif
 }
 
 Window::Window(const WindowDef& def) : state_(std::make_unique<State>(def)) {
   SDL_Window* window = state_->window.get();
   state_->loss.Watch(window);
+#ifndef __EMSCRIPTEN__
   SDL_SetWindowMinimumSize(window, kLeastSize.x, kLeastSize.y);
+#endif
   if (const Art* icon = state_->painter.art().Find("title/app_icon")) {
     SDL_SetWindowIcon(window, icon->artwork->Rasterize(kIconWidth).get());
   }
@@ -89,7 +115,12 @@ Window::~Window() = default;
 Vec2 Window::Size() const { return OutputSize(state_->renderer.get()); }
 
 void Window::Run(Engine& engine, const std::function<bool()>& goOn) {
+#ifdef __EMSCRIPTEN__
+  // The browser runs the loop after this call has left, so it lives as long as the page.
+  (new MainLoop(state_->window.get(), state_->painter, state_->speaker, state_->loss, engine))->Run(goOn);
+#else
   MainLoop(state_->window.get(), state_->painter, state_->speaker, state_->loss, engine).Run(goOn);
+#endif
 }
 
 std::string Window::Language() const {
@@ -100,11 +131,16 @@ std::string Window::Language() const {
 }
 
 bool Window::OpenLink(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+  browser::OpenLink(url);
+  return true;
+#else
   // The desktop's opener program takes the link. SDL counts the link as opened once that program has been started,
   // even when there is no such program, so look for it first.
   const char* searchPath = std::getenv("PATH");
   if (!FindProgram(kLinkOpener, searchPath ? searchPath : "")) return false;
   return SDL_OpenURL(url.c_str()) == 0;
+#endif
 }
 
 bool Window::SaveScreenshot(Engine& engine, const std::filesystem::path& file) {

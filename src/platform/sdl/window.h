@@ -19,6 +19,8 @@ struct WindowDef {
 /// Tells the player something in a box of the system's own, for when the game can't start; on the standard error
 /// stream as well, where there is no display.
 void ShowAlert(const std::string& title, const std::string& text);
+/// Tells the player that another copy of the game has the colony in `dataFolder`, and where to find it.
+void ShowAlreadyRunning(const std::filesystem::path& dataFolder);
 
 /// The back end that players meet: a resizable window with sound, mouse and touch.
 class Window final : public Host {

@@ -8,10 +8,15 @@ namespace dustwell {
 BackgroundWriter::~BackgroundWriter() { Finish(); }
 
 void BackgroundWriter::Write(std::string bytes) {
+#ifdef __EMSCRIPTEN__
+  // A page has no threads of its own: the write is done in the frame, and has ended when this returns.
+  outcome_ = folder_.Write(file_, bytes);
+#else
   const std::lock_guard lock(mutex_);
   next_ = std::move(bytes);
   if (std::exchange(working_, true)) return;
   std::thread([this] { Work(); }).detach();
+#endif
 }
 
 void BackgroundWriter::Finish() {

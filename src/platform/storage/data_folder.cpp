@@ -12,6 +12,10 @@
 #include <cstdlib>
 #include <limits>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser.h"
+#endif
+
 namespace dustwell {
 namespace {
 
@@ -122,9 +126,20 @@ std::error_code CheckReadable(int descriptor, std::size_t largest) {
   return {};
 }
 
+#ifndef __EMSCRIPTEN__
 fs::path PathFromEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
   return value ? value : "";
+}
+#endif
+
+/// In the browser the folder is a copy in memory of what the browser keeps: a change is lost with the page unless it
+/// is handed on.
+std::error_code Kept(std::error_code error) {
+#ifdef __EMSCRIPTEN__
+  if (!error) browser::StoreChanges();
+#endif
+  return error;
 }
 
 }  // namespace
@@ -140,9 +155,14 @@ DataFolder::DataFolder(const fs::path& root, std::error_code shut) : shut_(shut)
 }
 
 fs::path DataFolder::DefaultFor(std::string_view application) {
+#ifdef __EMSCRIPTEN__
+  static_cast<void>(application);  // The page's storage is the application's alone.
+  return browser::DataFolder();
+#else
   const fs::path dataHome = PathFromEnvironment("XDG_DATA_HOME");
   if (dataHome.is_absolute()) return dataHome / application;
   return PathFromEnvironment("HOME") / ".local" / "share" / application;
+#endif
 }
 
 std::error_code DataFolder::Check() const {
@@ -189,7 +209,7 @@ std::error_code DataFolder::Write(std::string_view file, std::string_view bytes)
   error = WriteDurably(descriptor, bytes);
   if (!error) fs::rename(draft, PathOf(file), error);
   if (error) ::unlink(draft.c_str());
-  return error;
+  return Kept(error);
 }
 
 std::error_code DataFolder::Delete(std::string_view file) const {
@@ -198,7 +218,7 @@ std::error_code DataFolder::Delete(std::string_view file) const {
   // A file that is not there is as good as deleted, whatever the folder says: one that isn't a folder, or one on a
   // device that can't be written to, refuses even that.
   if (error && !Exists(file)) return {};
-  return error;
+  return Kept(error);
 }
 
 std::error_code DataFolder::MoveAside(std::string_view file, std::string_view prefix) const {
@@ -210,7 +230,7 @@ std::error_code DataFolder::MoveAside(std::string_view file, std::string_view pr
     std::error_code error;
     if (fs::symlink_status(target, error).type() == fs::file_type::not_found) {
       fs::rename(PathOf(file), target, error);
-      return error;
+      return Kept(error);
     }
     if (error) return error;
   }
@@ -229,6 +249,13 @@ void DataFolder::ClearDrafts(std::span<const std::string_view> files) const {
 FolderLock::FolderLock(const DataFolder& folder, std::span<const std::string_view> files) {
   error_ = folder.Check();
   if (error_) return;
+#ifdef __EMSCRIPTEN__
+  // The page took the browser's lock on the folder before the game started, if no other tab had it.
+  if (!browser::HoldsDataFolder()) {
+    error_ = std::make_error_code(std::errc::resource_unavailable_try_again);
+    return;
+  }
+#else
   constexpr mode_t kReadWrite = 0666;
   descriptor_ = ::open(folder.PathOf(kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kReadWrite);
   if (descriptor_ < 0) {
@@ -239,6 +266,7 @@ FolderLock::FolderLock(const DataFolder& folder, std::span<const std::string_vie
     error_ = errno == EWOULDBLOCK ? std::make_error_code(std::errc::resource_unavailable_try_again) : LastError();
     return;
   }
+#endif
   folder.ClearDrafts(files);
 }
 

@@ -35,25 +35,38 @@ constexpr std::array<FontFile, kFaceCount> kFiles{{
     {"NotoSansMath-Regular.ttf"},
 }};
 
-constexpr std::array kFolders{"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto",
-                              "/usr/share/fonts/noto", "/usr/share/fonts/noto-cjk"};
-
 std::size_t Slot(Face face) { return static_cast<std::size_t>(face); }
 
-/// Empty when the font is not installed.
-std::string Locate(const FontFile& file) {
+struct Located {
+  std::string path;  ///< Empty when the font is not installed.
+  unsigned index = 0;
+};
+
+Located Locate(const FontFile& file) {
+#ifdef __EMSCRIPTEN__
+  // The page carries the fonts itself, cut down to the game's characters, with each face of a collection in a file of
+  // its own: "NotoSansCJK-Regular-2.otf" is face 2 of "NotoSansCJK-Regular.ttc".
+  std::string name = file.name;
+  if (name.ends_with(".ttc")) name = fmt::format("{}-{}.otf", name.substr(0, name.size() - 4), file.index);
+  const std::filesystem::path path = std::filesystem::path("/fonts") / name;
+  std::error_code error;
+  return std::filesystem::exists(path, error) ? Located{path.string(), 0} : Located{};
+#else
+  constexpr std::array kFolders{"/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto",
+                                "/usr/share/fonts/noto", "/usr/share/fonts/noto-cjk"};
   for (const std::filesystem::path folder : kFolders) {
     std::error_code error;
-    if (std::filesystem::exists(folder / file.name, error)) return (folder / file.name).string();
+    if (std::filesystem::exists(folder / file.name, error)) return {(folder / file.name).string(), file.index};
   }
-  return "";
+  return {};
+#endif
 }
 
 hb_font_t* OpenForShaping(const FontFile& file) {
-  const std::string path = Locate(file);
-  if (path.empty()) LogError(fmt::format("The font {} is not installed", file.name));
-  hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
-  hb_face_t* face = hb_face_create(blob, file.index);
+  const Located found = Locate(file);
+  if (found.path.empty()) LogError(fmt::format("The font {} is not installed", file.name));
+  hb_blob_t* blob = hb_blob_create_from_file(found.path.c_str());
+  hb_face_t* face = hb_face_create(blob, found.index);
   hb_font_t* font = hb_font_create(face);
   hb_face_destroy(face);
   hb_blob_destroy(blob);
@@ -64,7 +77,7 @@ hb_font_t* OpenForShaping(const FontFile& file) {
 
 Fonts::Fonts() {
   const FontFile& main = kFiles[Slot(Face::Sans)];
-  if (Locate(main).empty()) {
+  if (Locate(main).path.empty()) {
     throw std::runtime_error(fmt::format("The font {} is missing: install fonts-noto-core", main.name));
   }
 }
@@ -85,9 +98,9 @@ FT_Face Fonts::ForDrawing(Face face) {
 
   auto& drawing = drawing_[Slot(face)];
   if (!drawing) {
-    const FontFile& file = kFiles[Slot(face)];
+    const Located found = Locate(kFiles[Slot(face)]);
     FT_Face opened = nullptr;
-    if (FT_New_Face(library_.get(), Locate(file).c_str(), file.index, &opened) == 0) drawing.reset(opened);
+    if (FT_New_Face(library_.get(), found.path.c_str(), found.index, &opened) == 0) drawing.reset(opened);
   }
   return drawing.get();
 }

@@ -1,5 +1,6 @@
 #include "scenes/energy/sharing.h"
 
+#include "platform/services/device_share_sheet.h"
 #include "platform/services/local_share_sheet.h"
 #include "scenes/common/live_nodes.h"
 #include "scenes/common/theme.h"
@@ -20,7 +21,7 @@ ShareSheet& AddShareSheet(Scene& scene) {
       .Hidden()
       .Bind(sheet.window)
       .BuildIn(canvas);
-  return sheet;
+  return DeviceShareSheet(canvas.object(), sheet);
 }
 
 Canvas& AddLogoOverlay(Scene& scene) {
