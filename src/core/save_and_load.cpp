@@ -81,7 +81,7 @@ void GameManager::ReportFailedSave(const std::error_code& error) {
   const DataFolder& folder = engine().dataFolder();
   LogError("Can't save the colony to " + folder.PathOf(SaveSystem::kFileName).string() + ": " + error.message());
   // The player is promised the last save only where there is one.
-  engine().Notify(SaveSystem::Exists(folder) ? "notice.save_failed" : "notice.save_failed_none");
+  engine().notices.Post(SaveSystem::Exists(folder) ? "notice.save_failed" : "notice.save_failed_none");
 }
 
 void GameManager::LoadPlayer(const PlayerData& data) {

@@ -91,7 +91,7 @@ void GameManager::LoadOrFoundColony() {
     case SaveFile::State::Unreadable:
       // The colony may be whole: a new one in its place would lose it. Back to the menu, to try again.
       LogError("The colony in " + file + " can't be read: " + save.error.message());
-      engine().Notify("notice.save_unreadable");
+      engine().notices.Post("notice.save_unreadable");
       savesAllowed_ = false;
       engine().LoadScene("Menu");
       return;
@@ -99,10 +99,10 @@ void GameManager::LoadOrFoundColony() {
       LogError("No colony can be loaded from " + file);
       if (const std::error_code error = SaveSystem::SetAsideAsDamaged(folder)) {
         LogError("The damaged save can't be set aside: " + error.message());
-        engine().Notify("notice.save_damaged_stuck");
+        engine().notices.Post("notice.save_damaged_stuck");
         savesAllowed_ = false;
       } else {
-        engine().Notify("notice.save_damaged");
+        engine().notices.Post("notice.save_damaged");
       }
       break;
     case SaveFile::State::Missing:

@@ -125,7 +125,7 @@ void Ico_Oameni::BifeazaLocatiileCercetate() {
 void Ico_Oameni::WriteOffTeam() {
   ColonyState& state = manager_.state;
   // A fatal answer tells of the loss itself, though its result may be closed before the team is written off.
-  if (!std::exchange(state.lossTold, false)) engine().Notify("notice.team_lost");
+  if (!std::exchange(state.lossTold, false)) engine().notices.Post("notice.team_lost");
   ClearExpedition(state);
   state.suntExploratoriLookoutPost = false;
   state.auMuritInMisiune = false;

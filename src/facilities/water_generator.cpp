@@ -61,7 +61,7 @@ void APAmeniu::OpresteGenerator() {
 void APAmeniu::Start() {
   FacilityMenu::Start();
   // Nothing but the built level is saved, so a loaded generator stands cold until it is started again.
-  if (state_.cercetarePompaApa && BuiltLevel() > 0) engine().Notify("notice.generator_off");
+  if (state_.cercetarePompaApa && BuiltLevel() > 0) engine().notices.Post("notice.generator_off");
 }
 
 void APAmeniu::InchideMeniul() {

@@ -44,7 +44,7 @@ void final_joc::TerminaCredite() {
 void final_joc::Finish() {
   if (const std::error_code error = SaveSystem::Delete(engine().dataFolder())) {
     LogError("The finished colony could not be deleted: " + error.message());
-    engine().Notify("notice.delete_failed");
+    engine().notices.Post("notice.delete_failed");
   }
   engine().LoadScene(kMenuScene);
 }

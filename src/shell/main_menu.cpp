@@ -22,7 +22,7 @@ void MENIU::Start() {
   if (const std::error_code error = folder.Check()) {
     // Which says more than any of the notices of the saves that will fail.
     LogError("Nothing can be kept in " + folder.root().string() + ": " + error.message());
-    engine().Notify("notice.folder_unusable", folder.root().string());
+    engine().notices.Post("notice.folder_unusable", folder.root().string());
   } else if (SaveLimbaSystem::Exists(folder)) {
     LoadPlayer();
   } else {
@@ -39,7 +39,7 @@ void MENIU::NewGame() {
   if (const std::error_code error = SaveSystem::Delete(engine().dataFolder())) {
     // Going on would load the old colony as if it were the new one.
     LogError("The saved colony could not be deleted: " + error.message());
-    engine().Notify("notice.delete_failed");
+    engine().notices.Post("notice.delete_failed");
     return;
   }
   Launch(LoadingScreen());
@@ -51,7 +51,7 @@ void MENIU::LoadGame() {
   if (save.state == SaveFile::State::Unreadable) {
     // The colony stays where it is, and the button too, for another try.
     LogError("The saved colony can't be read: " + save.error.message());
-    engine().Notify("notice.save_unreadable");
+    engine().notices.Post("notice.save_unreadable");
     return;
   }
   if (save.state != SaveFile::State::Missing) Launch(LoadingScreen());
@@ -86,7 +86,7 @@ bool MENIU::SavePlayer() {
   const std::error_code error = SaveLimbaSystem::SavePlayer(engine().dataFolder(), {limba});
   if (error) {
     LogError("The language could not be saved: " + error.message());
-    engine().Notify("notice.language_not_saved");
+    engine().notices.Post("notice.language_not_saved");
   }
   return !error;
 }

@@ -40,22 +40,23 @@ void NoticeBar::Update(float /*dt*/) {
   bar->SetActive(shown_.has_value() && !waiting);
   if (waiting) return;
   // The answer to a press cuts short what is on screen, which comes back after it, and shows again if pressed again.
-  const bool answer = engine().AnswerWaiting();
+  Notices& notices = engine().notices;
+  const bool answer = notices.AnswerWaiting();
   if (!answer && stepsLeft_ > 0 && --stepsLeft_ > 0) return;
-  if (answer && shown_ && stepsLeft_ > 0 && !engine().NoticePlace(*shown_)) engine().Notify(*shown_);
-  std::optional<std::string> next = engine().TakeNotice();
+  if (answer && shown_ && stepsLeft_ > 0 && !shown_->answers) notices.PutBack(*shown_);
+  // A scene that is about to end would take the notice with it.
+  const auto take = [&] { return engine().changingScene() ? std::nullopt : notices.Take(); };
+  std::optional<Notice> next = take();
   // What was raised again while it was on screen has been read.
-  if (!answer && next && next == shown_) next = engine().TakeNotice();
+  if (!answer && next && shown_ && next->textKey == shown_->textKey) next = take();
   shown_ = std::move(next);
   bar->SetActive(shown_.has_value());
   if (!shown_) return;
-  I18n::Write(*label, *shown_);
+  I18n::Write(*label, shown_->textKey);
   // A notice may name a place, such as the data folder; a path is written as it is, not as a figure.
-  if (const std::string place = engine().NoticeFigure(*shown_); !place.empty()) {
-    label->text = FillPattern(I18n::Text(*shown_), place);
-  }
-  Place(engine().NoticePlace(*shown_));
-  stepsLeft_ = StepsToRead(*shown_);
+  if (!shown_->figure.empty()) label->text = FillPattern(I18n::Text(shown_->textKey), shown_->figure);
+  Place(shown_->answers);
+  stepsLeft_ = StepsToRead(shown_->textKey);
 }
 
 Rect NoticeBar::Screen() const { return {{}, ToCanvas(scene(), scene().camera.viewport)}; }

@@ -31,7 +31,7 @@ class NoticeBar final : public Component {
   /// The bar's size with its text, no wider than `width`.
   Vec2 SizeWithin(float width) const;
 
-  std::optional<std::string> shown_;  ///< The key of the notice on screen.
+  std::optional<Notice> shown_;  ///< The notice on screen.
   int stepsLeft_ = 0;
 };
 

@@ -214,7 +214,7 @@ TEST_F(PlacementTest, ANoticeWhereTheFingerLetsGoLeavesItThere) {
   RichColony([](ColonyState& colony) { colony.nrOameni = 20; });
   const Camera& camera = game.scene().camera;
   Pick(House1);
-  game.engine().Notify("building_menu.upgrade.waits_for_a_site");
+  game.engine().notices.Post("building_menu.upgrade.waits_for_a_site");
   game.WaitUntil([this] { return !NoticeOnScreen().empty(); }, 5);
   ShownWidgets(game.scene());
   const Vec2 drop = game.FindObject("Notices").Get<NoticeBar>()->bar->rect().Center() * CanvasScale(game.scene());

@@ -141,6 +141,13 @@ class CoreTest : public testing::Test, private SoundEffects, private AttackSpawn
     engine.Step();
   }
 
+  /// The key of the next notice for the player, taken from the queue.
+  std::optional<std::string> TakeNotice() {
+    std::optional<Notice> next = engine.notices.Take();
+    if (!next) return std::nullopt;
+    return next->textKey;
+  }
+
   static GameManager& game() { return *GameManager::instance; }
   static ColonyState& state() { return game().state; }
   const DataFolder& folder() const { return engine.dataFolder(); }

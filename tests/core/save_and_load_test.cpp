@@ -38,7 +38,7 @@ TEST_F(SaveAndLoad, ANewColonyGetsItsEnergyAndIsSavedAtOnce) {
   EXPECT_TRUE(game().panels.PincepeTutorial.active());
   EXPECT_FALSE(game().TryOpenMenu("Cantina1"));
   EXPECT_TRUE(log.empty());
-  EXPECT_EQ(engine.TakeNotice(), std::nullopt);
+  EXPECT_EQ(TakeNotice(), std::nullopt);
 
   game().TutorialInceputulJocului();
   EXPECT_TRUE(game().TryOpenMenu("Cantina1"));
@@ -260,7 +260,7 @@ TEST_F(SaveAndLoad, AnUnusableSaveIsKeptAsideAndANewColonyBegins) {
     ASSERT_FALSE(folder().Write("qx.plm", files[i]));
     Enter();
     EXPECT_EQ(folder().Read(i == 0 ? "qx.plm.damaged" : "qx.plm.damaged." + std::to_string(i + 1)), files[i]);
-    EXPECT_EQ(engine.TakeNotice(), "notice.save_damaged");
+    EXPECT_EQ(TakeNotice(), "notice.save_damaged");
     EXPECT_EQ(Colonists(), 5);
     EXPECT_EQ(Named("Casa1_1(Clone)"), 0);
     EXPECT_EQ(OnDisk().Rcurent, 50);
@@ -276,7 +276,7 @@ TEST_F(SaveAndLoad, ADamagedSaveThatCannotBeMovedIsNotOverwritten) {
   Process player([&] {
     DropRoot();
     Enter();
-    const bool told = engine.TakeNotice() == "notice.save_damaged_stuck" && !engine.TakeNotice();
+    const bool told = TakeNotice() == "notice.save_damaged_stuck" && !TakeNotice();
     _exit(told && !TakeSavedLabel() ? 0 : 1);
   });
   EXPECT_EQ(player.Wait(), 0);
@@ -288,7 +288,7 @@ TEST_F(SaveAndLoad, ASaveThatCannotBeReadIsNotTakenForDamageAndNotReplaced) {
   std::filesystem::create_symlink(kFailingFile, folder().PathOf("qx.plm"));
   engine.AddScene({"Menu", [](Scene& /*scene*/) {}});
   Enter();
-  EXPECT_EQ(engine.TakeNotice(), "notice.save_unreadable");
+  EXPECT_EQ(TakeNotice(), "notice.save_unreadable");
   engine.Step();
   EXPECT_EQ(GameManager::instance, nullptr) << "back to the menu";
   EXPECT_EQ(std::filesystem::read_symlink(folder().PathOf("qx.plm")), kFailingFile);
@@ -322,7 +322,7 @@ TEST_F(SaveAndLoad, WhatIsNoFileOfASavesSizeIsSetAsideUnread) {
     make();
     const fs::file_type type = fs::symlink_status(file).type();
     Enter();
-    EXPECT_EQ(engine.TakeNotice(), "notice.save_damaged");
+    EXPECT_EQ(TakeNotice(), "notice.save_damaged");
     ASSERT_EQ(SaveSystem::Open(folder()).state, SaveFile::State::Playable) << "the new colony is saved";
     EXPECT_EQ(OnDisk().Rcurent, 50);
     fs::rename(folder().PathOf("qx.plm.damaged"), temp.path() / "kept");
@@ -348,7 +348,7 @@ TEST_F(SaveAndLoad, WildValuesThatNoRuleExpectsDoNoHarm) {
     Enter();
     PassSecond(200);
     PassMorning();
-    EXPECT_EQ(engine.TakeNotice(), std::nullopt);
+    EXPECT_EQ(TakeNotice(), std::nullopt);
     EXPECT_EQ(engine.scene().roots().size(), 2u) << "only the manager and its parts";
   }
 }
@@ -363,7 +363,7 @@ TEST_F(SaveAndLoad, AFailedSaveIsReportedAndLeavesTheOldOne) {
     game().FinishSaving();
   }
   EXPECT_FALSE(TakeSavedLabel());
-  EXPECT_EQ(engine.TakeNotice(), "notice.save_failed");
+  EXPECT_EQ(TakeNotice(), "notice.save_failed");
   EXPECT_EQ(log.size(), 1u);
   EXPECT_EQ(OnDisk().Rcurent, 50);
 }
@@ -374,7 +374,7 @@ TEST_F(SaveAndLoad, AFailedSaveWithNoneBeforeItPromisesNoLastSave) {
     Enter();
     game().FinishSaving();
   }
-  EXPECT_EQ(engine.TakeNotice(), "notice.save_failed_none");
+  EXPECT_EQ(TakeNotice(), "notice.save_failed_none");
 }
 
 TEST_F(SaveAndLoad, OfTheSavesOfOneRoundedSecondTheLastIsWhatIsOnDisk) {

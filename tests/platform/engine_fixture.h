@@ -11,6 +11,9 @@ namespace dustwell {
 /// A headless engine with an empty scene. The screen is 800 by 450, so that a pixel is a canvas unit.
 class EngineTest : public testing::Test {
  protected:
+  explicit EngineTest(Safeguards safeguards = {})
+      : engine{host, {.dataFolder = folder.path(), .viewport = {800, 450}, .safeguards = safeguards}} {}
+
   using Kind = PointerEvent::Kind;
   using Events = std::vector<std::string>;
 
@@ -30,7 +33,7 @@ class EngineTest : public testing::Test {
   TempFolder folder;
   Host host;
   Events events;
-  Engine engine{host, {.dataFolder = folder.path(), .viewport = {800, 450}}};
+  Engine engine;
 };
 
 }  // namespace dustwell

@@ -34,6 +34,8 @@ class Tappable final : public Component {
 
 class UiTest : public EngineTest {
  protected:
+  explicit UiTest(Safeguards safeguards = {}) : EngineTest(safeguards) {}
+
   static constexpr Vec2 kMiddle{400, 225};
   /// Steps after which the tap guard no longer holds.
   static constexpr int kGuardSteps = 20;
@@ -58,7 +60,36 @@ class UiTest : public EngineTest {
     return {rect.origin.x, rect.origin.y, rect.size.x, rect.size.y};
   }
 
+  /// A tap that brings up, where it landed, a button that costs something, and a second tap after that many steps and
+  /// that far from the first: what each of them pressed.
+  Events TapTwiceOnWhatTheFirstBringsUp(int stepsBetween, Vec2 shift) {
+    Widget& asking = Noting("asked").Size(120).BuildIn(canvas);
+    Widget& confirm = Noting("confirmed").Size(120).Hidden().BuildIn(canvas);
+    dynamic_cast<Button&>(asking).actions.push_back({"", [&] {
+                                                       asking.Hide();
+                                                       confirm.Show();
+                                                     }});
+    Tap(kMiddle);
+    Events seen;
+    if (stepsBetween > 0) {
+      seen = Step();
+      Pause(stepsBetween - 1);
+    }
+    Tap(kMiddle + shift);
+    for (const std::string& event : Step()) seen.push_back(event);
+    asking.object().Destroy();
+    confirm.object().Destroy();
+    Pause(kGuardSteps);
+    return seen;
+  }
+
   Canvas& canvas = scene().Create("canvas").Add<Canvas>(0);
+};
+
+/// The same without the tap guard, to show what it prevents.
+class UnguardedUiTest : public UiTest {
+ protected:
+  UnguardedUiTest() : UiTest({.guardsTaps = false}) {}
 };
 
 TEST_F(UiTest, AButtonFiresOnlyWhenLiftedOverIt) {
@@ -132,42 +163,25 @@ TEST_F(UiTest, AQuickSecondTapReachesOnlyWhatTheFirstWentDownOn) {
     const char* what;
     int stepsBetween;
     Vec2 shift;  ///< Of the second tap from the first.
-    bool guarded;
     Events second;
   };
   const Case cases[] = {
-      {"a double tap", 7, {}, true, {}},
-      {"a double tap in one step", 0, {}, true, {}},
-      {"a double tap that wobbles", 7, {30, -20}, true, {}},
-      {"a tap after a pause", kGuardSteps, {}, true, {"confirmed"}},
-      {"a tap further away", 7, {45, 0}, true, {"confirmed"}},
-      {"a double tap with the guard off", 7, {}, false, {"confirmed"}},
+      {"a double tap", 7, {}, {}},
+      {"a double tap in one step", 0, {}, {}},
+      {"a double tap that wobbles", 7, {30, -20}, {}},
+      {"a tap after a pause", kGuardSteps, {}, {"confirmed"}},
+      {"a tap further away", 7, {45, 0}, {"confirmed"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    engine.GuardTaps(c.guarded);
-    // The first tap brings up, where it landed, a button that costs something.
-    Widget& asking = Noting("asked").Size(120).BuildIn(canvas);
-    Widget& confirm = Noting("confirmed").Size(120).Hidden().BuildIn(canvas);
-    dynamic_cast<Button&>(asking).actions.push_back({"", [&] {
-                                                       asking.Hide();
-                                                       confirm.Show();
-                                                     }});
-    Tap(kMiddle);
-    Events seen;
-    if (c.stepsBetween > 0) {
-      seen = Step();
-      Pause(c.stepsBetween - 1);
-    }
-    Tap(kMiddle + c.shift);
-    for (const std::string& event : Step()) seen.push_back(event);
     Events expected{"asked"};
     expected.insert(expected.end(), c.second.begin(), c.second.end());
-    EXPECT_EQ(seen, expected);
-    asking.object().Destroy();
-    confirm.object().Destroy();
-    Pause(kGuardSteps);
+    EXPECT_EQ(TapTwiceOnWhatTheFirstBringsUp(c.stepsBetween, c.shift), expected);
   }
+}
+
+TEST_F(UnguardedUiTest, AQuickSecondTapPressesWhatTheFirstBroughtUp) {
+  EXPECT_THAT(TapTwiceOnWhatTheFirstBringsUp(7, {}), ElementsAre("asked", "confirmed"));
 }
 
 TEST_F(UiTest, RepeatedTapsOnOneButtonCountButNotTwiceInOneStep) {

@@ -121,7 +121,7 @@ TEST_P(DoubleTapCaseTest, TheSecondTapPressesNothingThatTheFirstBroughtUp) {
   ASSERT_NE(target->what.find(first), std::string::npos) << target->what;
   const Probe probe{0, c.name, *target};
   EXPECT_THAT(TryDoubleTaps(route, probe), IsEmpty());
-  const std::vector<std::string> unguarded = TryDoubleTaps(route, probe, {.guard = false, .arming = false});
+  const std::vector<std::string> unguarded = TryDoubleTaps(route, probe, {.guardsTaps = false, .armsButtons = false});
   if (c.clearByLayout) {
     EXPECT_THAT(unguarded, IsEmpty());
   } else {

@@ -42,7 +42,7 @@ TEST(DoubleTapSweepTest, FindsWhatASecondTapDoesWithoutTheGuard) {
   std::vector<Probe> probes = Survey(languages);
   std::erase_if(probes, [](const Probe& probe) { return !probe.target.what.ends_with("MENIU.LimbaDE"); });
   ASSERT_EQ(probes.size(), 1);
-  const std::vector<std::string> faults = TryDoubleTaps(languages, probes[0], {.guard = false});
+  const std::vector<std::string> faults = TryDoubleTaps(languages, probes[0], {.guardsTaps = false});
   EXPECT_THAT(faults,
               testing::Contains("a double tap: button \"SuneteMeniu.SoundClick2 CloseLanguages\" after two only"));
   // The second tap is heard: it clicks in the menu that the first one built anew.

@@ -222,7 +222,7 @@ TEST_F(RefusalTest, TheAnswerGoesFirstAndWhatItCutShortComesBack) {
   const Refused& repair = kCases[0];
   Open(repair);
   Play(repair.shortage);
-  game.engine().Notify("notice.save_failed");
+  game.engine().notices.Post("notice.save_failed");
   game.Steps(1);
   ASSERT_EQ(NoticeOnScreen(), I18n::Text("notice.save_failed"));
 

@@ -81,14 +81,12 @@ struct Tried {
 
 Tried Try(const Route& route, const Probe& probe, Taps taps, Safeguards safeguards) {
   TempFolder folder;
-  Driver game{{.dataFolder = folder.path()}};
+  Driver game{{.dataFolder = folder.path(), .safeguards = safeguards}};
   std::optional<Tried> tried;
   int visits = 0;
   try {
     route.walk(game, [&](const std::string&) {
       if (visits++ != probe.visit) return;
-      game.engine().GuardTaps(safeguards.guard);
-      game.engine().ArmButtons(safeguards.arming);
       const Vec2 pixel = probe.target.pixel;
       const PressTarget first = PressTargetAt(game.scene(), pixel);
       if (Describe(first) != probe.target.what) {

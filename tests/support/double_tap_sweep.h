@@ -42,12 +42,6 @@ std::vector<Probe> Survey(const Route& route);
 /// What is at that pixel, as a probe names it.
 TapTarget TargetAt(Driver& game, Vec2 pixel);
 
-/// What keeps a second tap from doing harm, each of which a test may turn off to show what it prevents.
-struct Safeguards {
-  bool guard = true;   ///< The router's tap guard.
-  bool arming = true;  ///< A button with something at stake waits a moment before it takes a press.
-};
-
 /// How a double tap on the probe's target differs from one tap: an empty list when it does no more. Two taps a moment
 /// apart may do what two taps do when the first one left its target under the finger.
 std::vector<std::string> TryDoubleTaps(const Route& route, const Probe& probe, Safeguards safeguards = {});

@@ -46,7 +46,7 @@ class GameTest : public testing::Test {
 
   /// Lets every notice that is queued or on screen go by.
   void AwaitNoNotice() {
-    while (game.engine().TakeNotice()) {
+    while (game.engine().notices.Take()) {
     }
     game.WaitUntil([this] { return NoticeOnScreen().empty(); }, 60);
   }

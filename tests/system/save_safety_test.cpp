@@ -55,7 +55,8 @@ class SaveSafety : public GameTest {
       state().Rlemn = 1;
       manager().SavePlayer();
       manager().FinishSaving();
-      _exit(game.engine().TakeNotice() == "notice.save_failed" ? 0 : 1);
+      const std::optional<Notice> told = game.engine().notices.Take();
+      _exit(told && told->textKey == "notice.save_failed" ? 0 : 1);
     });
     EXPECT_EQ(saver.Wait(), 0);
     EXPECT_THAT(Litter(), testing::IsEmpty());

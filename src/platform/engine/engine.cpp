@@ -12,6 +12,8 @@ Engine::Engine(Host& host, const EngineDef& def)
     : random(def.seed),
       host_(host),
       dataFolder_(def.dataFolder, def.dataFolderShut),
+      pointer_(def.safeguards.guardsTaps),
+      armsButtons_(def.safeguards.armsButtons),
       scene_(std::make_unique<Scene>(*this)) {
   Resize(def.viewport);
 }
@@ -39,41 +41,6 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneInBackground(int index) {
   backgroundIndex_ = index;
   backgroundLoad_ = std::make_shared<SceneLoad>();
   return backgroundLoad_;
-}
-
-void Engine::Notify(std::string_view textKey) {
-  if (const auto place = noticePlaces_.find(textKey); place != noticePlaces_.end()) noticePlaces_.erase(place);
-  if (std::count(notices_.begin(), notices_.end(), textKey) == 0) notices_.emplace_back(textKey);
-}
-
-void Engine::NotifyAt(std::string_view textKey, const PressedPlace& pressed) {
-  std::erase(notices_, textKey);
-  notices_.emplace_front(textKey);
-  noticePlaces_.insert_or_assign(std::string(textKey), pressed);
-}
-
-std::optional<PressedPlace> Engine::NoticePlace(std::string_view textKey) const {
-  const auto found = noticePlaces_.find(textKey);
-  if (found == noticePlaces_.end()) return std::nullopt;
-  return found->second;
-}
-
-void Engine::Notify(std::string_view textKey, std::string_view figure) {
-  noticeFigures_.insert_or_assign(std::string(textKey), std::string(figure));
-  Notify(textKey);
-}
-
-std::string Engine::NoticeFigure(std::string_view textKey) const {
-  const auto found = noticeFigures_.find(textKey);
-  return found != noticeFigures_.end() ? found->second : "";
-}
-
-std::optional<std::string> Engine::TakeNotice() {
-  // A scene that is about to end would take the notice with it.
-  if (notices_.empty() || requestedIndex_) return std::nullopt;
-  std::string oldest = std::move(notices_.front());
-  notices_.pop_front();
-  return oldest;
 }
 
 void Engine::Resize(Vec2 pixels) {

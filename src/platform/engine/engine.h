@@ -1,19 +1,18 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <system_error>
 #include <vector>
 
 #include "platform/base/random.h"
-#include "platform/base/string_map.h"
 #include "platform/engine/host.h"
 #include "platform/engine/pointer_router.h"
 #include "platform/scene/painter.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/data_folder.h"
 #include "platform/text/typesetter.h"
+#include "platform/ui/notices.h"
 
 namespace dustwell {
 
@@ -34,11 +33,11 @@ struct SceneLoad {
   bool done = false;
 };
 
-/// Where a press was made, in canvas units, as the screen showed it.
-struct PressedPlace {
-  Rect button;
-  Rect window;                 ///< That holds the button; the button itself when none does.
-  std::vector<Rect> readable;  ///< The texts and buttons of the window.
+/// What keeps a quick second tap from doing harm. The game has both; a test may build an engine without one, to show
+/// what it prevents.
+struct Safeguards {
+  bool guardsTaps = true;   ///< The pointer router's tap guard.
+  bool armsButtons = true;  ///< A button with something at stake waits a moment before it takes a press.
 };
 
 struct EngineDef {
@@ -47,6 +46,7 @@ struct EngineDef {
   std::error_code dataFolderShut;
   std::uint64_t seed = 1;
   Vec2 viewport{1280, 720};  ///< Pixels.
+  Safeguards safeguards;
 };
 
 /// Runs one scene at a time in fixed steps, and is how its components reach the device. A back end feeds it input,
@@ -58,6 +58,8 @@ class Engine {
 
   Random random;
   Typesetter typesetter;
+  /// What the player is to be told, whatever the scene.
+  Notices notices;
   /// Game seconds per real second. It outlives scene changes.
   float timeScale = 1;
 
@@ -78,20 +80,8 @@ class Engine {
   /// The number of the last scene to have run a step; -1 before that.
   int sceneIndex() const { return sceneIndex_; }
 
-  /// Tells the player something, whatever the scene: queues the key of a text for the scene's notice bar.
-  void Notify(std::string_view textKey);
-  /// The same for a text with a place for a figure ("{}"), such as the name of a folder.
-  void Notify(std::string_view textKey, std::string_view figure);
-  /// The answer to a press that came to nothing: it goes before every other notice, also one on screen, and is shown
-  /// beside what was pressed.
-  void NotifyAt(std::string_view textKey, const PressedPlace& pressed);
-  std::optional<std::string> TakeNotice();
-  /// The next notice is the answer to a press.
-  bool AnswerWaiting() const { return !notices_.empty() && noticePlaces_.contains(notices_.front()); }
-  /// Where the notice goes: beside what was pressed, or, for one that is not an answer, nowhere in particular.
-  std::optional<PressedPlace> NoticePlace(std::string_view textKey) const;
-  /// What fills the place in the notice's text; "" for one that has none.
-  std::string NoticeFigure(std::string_view textKey) const;
+  /// The scene ends with this step: what it would show now would go with it.
+  bool changingScene() const { return requestedIndex_.has_value(); }
 
   // For back ends.
 
@@ -109,11 +99,7 @@ class Engine {
   /// Asks the back end to close the app.
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
-  /// Turns the tap guard off or on again, to show in a test what it prevents.
-  void GuardTaps(bool guarded) { pointer_.SetGuarded(guarded); }
-  /// Lets a button with something at stake take a press as soon as it is shown, or makes it wait again (see
-  /// `Button::kArmingSeconds`), to show in a test what the wait prevents.
-  void ArmButtons(bool arming) { armsButtons_ = arming; }
+  /// A button with something at stake waits `Button::kArmingSeconds` after it is shown before it takes a press.
   bool armsButtons() const { return armsButtons_; }
   /// Called with a scene after its last step, just before it ends, so that a back end can hear what it played in that
   /// step: the click of the button that left it, for one.
@@ -132,11 +118,8 @@ class Engine {
   PointerRouter pointer_;
   std::vector<Key> keys_;
   bool quitRequested_ = false;
-  bool armsButtons_ = true;
+  const bool armsButtons_;
   std::uint64_t steps_ = 0;
-  std::deque<std::string> notices_;
-  StringMap<std::string> noticeFigures_;
-  StringMap<PressedPlace> noticePlaces_;
   std::vector<SceneDef> sceneDefs_;
   int sceneIndex_ = -1;
   int builtIndex_ = -1;

@@ -43,6 +43,9 @@ class PointerRouter {
   static constexpr float kGuardSeconds = 0.33f;
   static constexpr float kGuardReach = 37.5f;
 
+  /// Without the guard, every press reaches the game.
+  explicit PointerRouter(bool guarded = true) : guarded_(guarded) {}
+
   const Input& input() const { return input_; }
 
   void Send(const PointerEvent& event) { events_.push_back(event); }
@@ -52,8 +55,6 @@ class PointerRouter {
 
   /// A press at that pixel, in a step that starts at `now`, would be held back for being too close to the last tap.
   bool Guards(const Scene& scene, Vec2 pixel, float now) const;
-  /// Turns the guard off or on again, to show in a test what it prevents.
-  void SetGuarded(bool guarded) { guarded_ = guarded; }
 
  private:
   struct Tap {
@@ -85,7 +86,7 @@ class PointerRouter {
   PressTarget guardTarget_;
   std::optional<Tap> lastTap_;
   std::vector<PressTarget> pressedThisStep_;
-  bool guarded_ = true;
+  const bool guarded_;
 };
 
 }  // namespace dustwell

@@ -6,9 +6,9 @@ namespace dustwell {
 
 void OpenLink(Engine& engine, const std::string& url) {
   if (url.empty()) {
-    engine.Notify("notice.no_link");
+    engine.notices.Post("notice.no_link");
   } else if (!engine.host().OpenLink(url)) {
-    engine.Notify("notice.link_failed");
+    engine.notices.Post("notice.link_failed");
   }
 }
 

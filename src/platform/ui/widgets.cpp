@@ -157,7 +157,7 @@ void Button::Fire() {
         Widget& window = WindowOf(*this);
         PressedPlace place{rect(), window.rect(), {}};
         CollectReadable(window, place.readable);
-        engine().NotifyAt(*refusal, place);
+        engine().notices.Answer(*refusal, place);
       }
     }
     action.run();

@@ -107,7 +107,7 @@ Template::Part ReservedPlotPart(const ColonyState& state) {
     const Object& sign = AddMarker(plot, kUpgradeWaitsSign, "buildings/upgrade_waits", kBesideTheFlag);
     plot.Add<WaitingUpgrade>(state, [&sign](std::string_view why) {
       const Rect place = OnCanvas(sign.scene(), sign.Get<TapArea>()->WorldBounds());
-      sign.scene().engine().NotifyAt(why, {.button = place, .window = place});
+      sign.scene().engine().notices.Answer(why, {.button = place, .window = place});
     });
   };
 }
