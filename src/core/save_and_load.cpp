@@ -59,9 +59,12 @@ void CreateSites(GameManager& game) {
 void GameManager::SavePlayer() {
   // The colony on the map is not the one in the file, which must be left as it is.
   if (!savesAllowed_) return;
-  if (!saves_) saves_ = std::make_unique<BackgroundWriter>(engine().dataFolder(), std::string(SaveSystem::kFileName));
-  // Only the snapshot is taken on this thread: the rules may save on every frame of a second, and a device may take
-  // far longer than a frame to write.
+  if (!saves_) {
+    saves_ =
+        std::make_unique<BackgroundWriter>(engine().dataFolder(), std::string(SaveSystem::kFileName), engine().saves());
+  }
+  // Unless the engine has its saves written within the step, only the snapshot is taken on this thread: the rules may
+  // save on every frame of a second, and a device may take far longer than a frame to write.
   saves_->Write(PlayerData(state).Encode());
 }
 

@@ -64,11 +64,13 @@ TEST(DataFolder, MovingAsideNeverReplacesAnEarlierFile) {
   EXPECT_TRUE(folder.MoveAside("a", "a.old")) << "there is nothing left to move";
 }
 
-TEST(BackgroundWriter, WritesTheNewestBytesAndSaysHowTheLastWriteWent) {
+class BackgroundWriterTest : public testing::TestWithParam<Writing> {};
+
+TEST_P(BackgroundWriterTest, WritesTheNewestBytesAndSaysHowTheLastWriteWent) {
   const TempFolder temp;
   const DataFolder folder(temp.path());
   {
-    BackgroundWriter writer(folder, "a");
+    BackgroundWriter writer(folder, "a", GetParam());
     EXPECT_EQ(writer.TakeOutcome(), std::nullopt);
     for (int i = 0; i <= 100; ++i) writer.Write(std::to_string(i));
     writer.Finish();
@@ -86,6 +88,24 @@ TEST(BackgroundWriter, WritesTheNewestBytesAndSaysHowTheLastWriteWent) {
   }
   EXPECT_EQ(folder.Read("a"), "last") << "its end waits for the last write";
   EXPECT_EQ(FileCount(temp.path()), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BackgroundWriterTest, testing::Values(Writing::OffThread, Writing::InCall),
+                         [](const testing::TestParamInfo<Writing>& param) {
+                           return param.param == Writing::OffThread ? "OffThread" : "InCall";
+                         });
+
+TEST(BackgroundWriter, InTheCallEachWriteHasEndedWhenItReturns) {
+  const TempFolder temp;
+  const DataFolder folder(temp.path());
+  BackgroundWriter writer(folder, "a", Writing::InCall);
+  writer.Write("first");
+  EXPECT_EQ(folder.Read("a"), "first");
+  EXPECT_EQ(writer.TakeOutcome(), std::error_code());
+  const FullDisk full;
+  writer.Write("lost");
+  EXPECT_EQ(writer.TakeOutcome(), std::errc::file_too_large);
+  EXPECT_EQ(folder.Read("a"), "first");
 }
 
 class SettingsTest : public testing::Test {

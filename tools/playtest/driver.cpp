@@ -51,6 +51,9 @@ bool AnswersTo(const Button& button, std::string_view name) {
 
 Driver::Driver(const EngineDef& def, Host* host)
     : assets_(FindAssets()), def_(def), offscreen_(assets_), host_(host ? *host : offscreen_) {
+  // Each step finds its saves written, so that what scripted play sees follows from its inputs alone, without waiting
+  // on a thread after every step.
+  def_.saves = Writing::InCall;
   Restart();
 }
 
@@ -83,7 +86,7 @@ void Driver::Steps(int count) {
 
 void Driver::Step() {
   engine().Step();
-  // Scripted play waits for each save, so that what it sees follows from its inputs alone.
+  // The step's saves are written; how they went is told now, rather than at the next step.
   if (GameManager::instance) GameManager::instance->FinishSaving();
   if (hear) hear(scene());
   if (afterStep) afterStep();

@@ -12,6 +12,7 @@ Engine::Engine(Host& host, const EngineDef& def)
     : random(def.seed),
       host_(host),
       dataFolder_(def.dataFolder, def.dataFolderShut),
+      saves_(def.saves),
       pointer_(def.safeguards.guardsTaps),
       armsButtons_(def.safeguards.armsButtons),
       scene_(std::make_unique<Scene>(*this)) {

@@ -10,6 +10,7 @@
 #include "platform/engine/pointer_router.h"
 #include "platform/scene/painter.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/background_writer.h"
 #include "platform/storage/data_folder.h"
 #include "platform/text/typesetter.h"
 #include "platform/ui/notices.h"
@@ -47,6 +48,8 @@ struct EngineDef {
   std::uint64_t seed = 1;
   Vec2 viewport{1280, 720};  ///< Pixels.
   Safeguards safeguards;
+  /// How the game's saves are written.
+  Writing saves = kDeviceWriting;
 };
 
 /// Runs one scene at a time in fixed steps, and is how its components reach the device. A back end feeds it input,
@@ -65,6 +68,7 @@ class Engine {
 
   Host& host() const { return host_; }
   const DataFolder& dataFolder() const { return dataFolder_; }
+  Writing saves() const { return saves_; }
   const Input& input() const { return pointer_.input(); }
   bool PointerOverUi();
   /// Real seconds of steps run so far, for animation.
@@ -114,6 +118,7 @@ class Engine {
 
   Host& host_;
   DataFolder dataFolder_;
+  const Writing saves_;
   Vec2 viewport_;
   PointerRouter pointer_;
   std::vector<Key> keys_;

@@ -13,6 +13,10 @@ void BackgroundWriter::Write(std::string bytes) {
   outcome_ = folder_.Write(file_, bytes);
 #else
   const std::lock_guard lock(mutex_);
+  if (writing_ == Writing::InCall) {
+    outcome_ = folder_.Write(file_, bytes);
+    return;
+  }
   next_ = std::move(bytes);
   if (std::exchange(working_, true)) return;
   std::thread([this] { Work(); }).detach();
