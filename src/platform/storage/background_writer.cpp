@@ -8,10 +8,6 @@ namespace dustwell {
 BackgroundWriter::~BackgroundWriter() { Finish(); }
 
 void BackgroundWriter::Write(std::string bytes) {
-#ifdef __EMSCRIPTEN__
-  // A page has no threads of its own: the write is done in the frame, and has ended when this returns.
-  outcome_ = folder_.Write(file_, bytes);
-#else
   const std::lock_guard lock(mutex_);
   if (writing_ == Writing::InCall) {
     outcome_ = folder_.Write(file_, bytes);
@@ -20,7 +16,6 @@ void BackgroundWriter::Write(std::string bytes) {
   next_ = std::move(bytes);
   if (std::exchange(working_, true)) return;
   std::thread([this] { Work(); }).detach();
-#endif
 }
 
 void BackgroundWriter::Finish() {
