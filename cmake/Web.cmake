@@ -68,9 +68,15 @@ function(dustwell_page target)
     -sEXPORTED_RUNTIME_METHODS=[FS]
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${fonts}/files@/fonts")
+  # The page around the game, copied again whenever it changes.
+  set(shell ${PROJECT_SOURCE_DIR}/packaging/web/index.html)
+  set(icon ${PROJECT_SOURCE_DIR}/assets/art/title/app_icon.svg)
   add_custom_command(
-    TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/web/index.html ${page}/index.html
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/art/title/app_icon.svg ${page}/icon.svg
+    OUTPUT ${page}/index.html ${page}/icon.svg
+    COMMAND ${CMAKE_COMMAND} -E copy ${shell} ${page}/index.html
+    COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${page}/icon.svg
+    DEPENDS ${shell} ${icon}
     VERBATIM)
+  add_custom_target(web_shell ALL DEPENDS ${page}/index.html ${page}/icon.svg)
+  add_dependencies(${target} web_shell)
 endfunction()

@@ -367,6 +367,23 @@ async function play(open, judge, url, device, record) {
       const after = await shot('panned');
       if (await differs(before, after) < 8) throw new Error('the view did not move with a drag');
     }],
+    ['a turn of the screen and back', async () => {
+      // The drawing buffer fills the page at the device's pixel ratio, whichever way the screen is held.
+      const filled = async (width, height) => {
+        await page.setViewportSize({width, height});
+        await until(page, `a canvas of ${width}x${height} at the device's ratio`, () => page.evaluate(
+            ([w, h, ratio]) => {
+              const canvas = document.getElementById('canvas');
+              return Math.abs(canvas.width - w * ratio) <= 1 && Math.abs(canvas.height - h * ratio) <= 1;
+            }, [width, height, device.deviceScaleFactor]));
+        await frames(page, 30);
+      };
+      const {width, height} = device.viewport;
+      await filled(height, width);
+      await shot('turned');
+      await filled(width, height);
+      await shot('turned-back');
+    }],
     ['the back key on a window', async () => {
       const before = await shot('before-window');
       await tap(buttons.colony, 'OpenResources');
@@ -457,7 +474,7 @@ try {
   server.close();
 }
 const failed = results.filter(result => result.error).length;
-const planned = devices.length * 10;
+const planned = devices.length * 11;
 console.log(`Screenshots in ${shots}`);
 console.log(`${results.length - failed} passed, ${failed + planned - results.length} failed`);
 process.exitCode = failed > 0 || results.length < planned ? 1 : 0;
