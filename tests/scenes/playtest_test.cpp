@@ -1,8 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <regex>
-
 #include "platform/ui/canvases.h"
 #include "platform/ui/node.h"
 #include "playtest/figure_audit.h"
@@ -51,10 +49,12 @@ TEST_F(PlaytestTest, ReadsQuotesCommentsAndPointsAsAScriptWritesThem) {
   EXPECT_EQ(Printed(game, "print \"text:New Game\"  # the menu's first button\n"), "text:New Game = 1\n");
 
   const std::string listing = Printed(game, "buttons");
-  std::smatch place;
-  ASSERT_TRUE(std::regex_search(listing, place, std::regex(" MENIU.NewGame at (\\d+) (\\d+) (\\d+) (\\d+)\n")))
-      << listing;
-  const Rect listed{{std::stof(place[1]), std::stof(place[2])}, {std::stof(place[3]), std::stof(place[4])}};
+  const std::string_view entry = " MENIU.NewGame at ";
+  const std::size_t at = listing.find(entry);
+  ASSERT_NE(at, std::string::npos) << listing;
+  std::istringstream place(listing.substr(at + entry.size()));
+  Rect listed;
+  ASSERT_TRUE(place >> listed.origin.x >> listed.origin.y >> listed.size.x >> listed.size.y) << listing;
   const Rect laidOut = game.FindReachable("NewGame")->rect();
   EXPECT_LT(Distance(listed.origin, laidOut.origin) + Distance(listed.size, laidOut.size), 1.5f);
   // Its middle, as listed, is where a tap presses it, once it takes presses.
