@@ -9,28 +9,16 @@
 namespace dustwell {
 namespace {
 
-/// Each frame follows a step of play, as in the game: the colonists walk, the dogs run and the torches flicker.
-/// `panPixels` moves the camera by that many pixels before each frame, turning back after 480 pixels so that the
-/// view stays over the colony: 12.4 is a finger's steady drag at 60 frames a second, which a touch screen reports in
-/// parts of a pixel, and 48 a fling, which uncovers a strip of ground in every frame.
+/// Each frame follows a step of play, as in the game (see `NightFrames`).
 void Frame(benchmark::State& run, float wheelNotches, float panPixels) {
   const TempFolder folder;
   Driver game({.dataFolder = folder.path()});
-  StartFullColony(game);
-  game.engine().Scroll(wheelNotches);
-  PlayIntoTheLitNight(game);
-  Camera& camera = game.scene().camera;
-  constexpr float kReach = 480;
-  const int framesEachWay = panPixels > 0 ? static_cast<int>(kReach / panPixels) : 1;
-  int frame = 0;
+  NightFrames night(game, wheelNotches, panPixels);
   const auto next = [&] {
-    const float way = (frame++ / framesEachWay) % 2 == 0 ? 1.0f : -1.0f;
-    camera.position.x += way * panPixels / camera.PixelsPerUnit();
-    game.Steps(1);
+    night.Advance();
     game.Draw();
   };
-  // The first frames rasterise the art that comes into view: once there and back.
-  for (int warming = 0; warming < 2 * framesEachWay; ++warming) next();
+  for (int warming = 0; warming < night.warmingFrames(); ++warming) next();
   for ([[maybe_unused]] auto iteration : run) next();
 }
 

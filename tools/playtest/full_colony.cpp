@@ -28,6 +28,7 @@ constexpr Vec2 kPlotSize{2.2f, 2.6f};
 constexpr float kAmpleStock = 2000;
 constexpr float kSettleSeconds = 90;
 constexpr Vec2 kSiegeRing{11, 8};
+constexpr float kPanReach = 480;  ///< Pixels, before a pan turns back.
 
 /// A place for each slot, on a grid that leaves room for what already stands on the map.
 std::vector<Vec2> FreePlots(const Scene& scene) {
@@ -36,7 +37,7 @@ std::vector<Vec2> FreePlots(const Scene& scene) {
     const auto [row, column] = std::div(cell, kColumns);
     const Vec2 plot = kFirstPlot + Vec2{static_cast<float>(column), static_cast<float>(row)} * kPlotSize;
     const auto tooNear = [&](const TapArea* thing) { return Distance(thing->object().position, plot) < kPlotSize.x; };
-    if (std::ranges::none_of(scene.tapAreas(), tooNear)) plots.push_back(plot);
+    if (std::none_of(scene.tapAreas().begin(), scene.tapAreas().end(), tooNear)) plots.push_back(plot);
   }
   return plots;
 }
@@ -81,6 +82,20 @@ void PlayIntoTheLitNight(Driver& game) {
   constexpr float kNightSecond = 420;
   game.colony().cercetareIluminat = true;
   game.Wait(kNightSecond - game.colony().inumaraSecunde);
+}
+
+NightFrames::NightFrames(Driver& game, float wheelNotches, float panPixels)
+    : game_(game), panPixels_(panPixels), framesEachWay_(panPixels > 0 ? static_cast<int>(kPanReach / panPixels) : 1) {
+  StartFullColony(game);
+  game.engine().Scroll(wheelNotches);
+  PlayIntoTheLitNight(game);
+}
+
+void NightFrames::Advance() {
+  Camera& camera = game_.scene().camera;
+  const float way = (frame_++ / framesEachWay_) % 2 == 0 ? 1.0f : -1.0f;
+  camera.position.x += way * panPixels_ / camera.PixelsPerUnit();
+  game_.Steps(1);
 }
 
 void Besiege(Driver& game, int enemies) {

@@ -50,11 +50,7 @@ void Offscreen::Draw(Engine& engine) {
   State& state = Started();
   if (!state.frame.Begin(engine.viewport())) return;
   engine.Draw(state.painter);
-
-  // Reading a pixel back is the only way to have SDL wait for the drawing.
-  const SDL_Rect corner{0, 0, 1, 1};
-  SDL_Color pixel;
-  SDL_RenderReadPixels(state.renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  AwaitDrawing(state.renderer.get());
   state.frame.End();
 }
 

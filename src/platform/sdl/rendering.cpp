@@ -49,6 +49,13 @@ Vec2 OutputSize(SDL_Renderer* renderer) {
   return ToVec2(width, height);
 }
 
+void AwaitDrawing(SDL_Renderer* renderer) {
+  // Reading a pixel back is the only way to have SDL wait for the drawing.
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_Color pixel;
+  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 bool IsAccelerated(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;

@@ -19,6 +19,8 @@ SDL_Color ToBytes(Color color);
 Owned<SDL_Renderer> CreateRenderer(SDL_Window* window, Uint32 flags);
 /// Of the current target, in pixels.
 Vec2 OutputSize(SDL_Renderer* renderer);
+/// Returns once everything sent to the renderer so far has been drawn.
+void AwaitDrawing(SDL_Renderer* renderer);
 /// False for SDL's own software renderer, which draws triangles without smoothing.
 bool IsAccelerated(SDL_Renderer* renderer);
 
