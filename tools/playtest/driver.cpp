@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
 
 #include "core/colony_fields.h"
 #include "core/game_manager.h"
@@ -31,6 +33,19 @@ constexpr int kLongestGuard = 60;
 std::optional<std::string_view> After(std::string_view prefix, std::string_view text) {
   if (!text.starts_with(prefix)) return std::nullopt;
   return text.substr(prefix.size());
+}
+
+/// The text as a number, where the whole of it is one in the plain way: no sign before it but a minus, no space. Not
+/// every standard library reads a float with from_chars; strtof reads the "C" locale's, which the game's labels are in.
+std::optional<float> WholeNumber(const std::string& text) {
+  if (text.empty() || text.front() == '+' || std::isspace(static_cast<unsigned char>(text.front()))) {
+    return std::nullopt;
+  }
+  char* last = nullptr;
+  errno = 0;
+  const float number = std::strtof(text.c_str(), &last);
+  if (errno == ERANGE || last != text.c_str() + text.size()) return std::nullopt;
+  return number;
 }
 
 }  // namespace
@@ -290,10 +305,7 @@ PlayValue Driver::Read(std::string_view name) {
     const Object* object = scene().Find(*labelName);
     const Label* label = object ? object->Get<Label>() : nullptr;
     if (!label) throw PlayError(fmt::format("there is no label {}", *labelName));
-    float number = 0;
-    const char* end = label->text.data() + label->text.size();
-    const auto [last, error] = std::from_chars(label->text.data(), end, number);
-    if (error == std::errc{} && last == end) return number;
+    if (const std::optional<float> number = WholeNumber(label->text)) return *number;
     return label->text;
   }
   const std::optional<FieldPointer> field = FindField(colony(), name);
