@@ -34,31 +34,35 @@ target_link_options(dustwell_options INTERFACE -fexceptions)
 find_program(DUSTWELL_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED
              DOC "A Python with fontTools, to cut the fonts down to the characters the game writes")
 
-# dustwell_page(<target>)
+# The fonts of every page, each cut down to the characters that the texts and the code write.
+set(web_fonts ${PROJECT_BINARY_DIR}/fonts)
+file(GLOB web_texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/I18n/*.txt)
+file(GLOB_RECURSE web_code CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+add_custom_command(
+  OUTPUT ${web_fonts}/stamp
+  COMMAND ${DUSTWELL_FONT_PYTHON} ${PROJECT_SOURCE_DIR}/tools/web/subset_fonts.py --out ${web_fonts}
+          --texts ${PROJECT_SOURCE_DIR}/assets/I18n --code ${PROJECT_SOURCE_DIR}/src
+  COMMAND ${CMAKE_COMMAND} -E touch ${web_fonts}/stamp
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/web/subset_fonts.py ${web_texts} ${web_code}
+  COMMENT "Cutting the fonts down to the characters the game writes"
+  VERBATIM)
+add_custom_target(web_fonts DEPENDS ${web_fonts}/stamp)
+
+# SDL's sound calls these from its inline JavaScript, which can't ask for them itself. A file keeps their "$" from the
+# shell.
+file(WRITE ${PROJECT_BINARY_DIR}/sdl_library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+
+# dustwell_page(<target> FOLDER <folder> HTML <file>)
 #
-# Makes <target> the page: page/index.html, page/<target>.js, .wasm, and .data with the assets and the fonts, each
-# font cut down to the characters that the texts and the code write.
+# Makes <target> a page of its own in <folder> of the build tree: <file> as index.html, <target>.js, .wasm, and .data
+# with the assets and the fonts.
 function(dustwell_page target)
-  set(page ${PROJECT_BINARY_DIR}/page)
-  set(fonts ${PROJECT_BINARY_DIR}/fonts)
-  file(GLOB texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/I18n/*.txt)
-  file(GLOB_RECURSE code CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
-  add_custom_command(
-    OUTPUT ${fonts}/stamp
-    COMMAND ${DUSTWELL_FONT_PYTHON} ${PROJECT_SOURCE_DIR}/tools/web/subset_fonts.py --out ${fonts}
-            --texts ${PROJECT_SOURCE_DIR}/assets/I18n --code ${PROJECT_SOURCE_DIR}/src
-    COMMAND ${CMAKE_COMMAND} -E touch ${fonts}/stamp
-    DEPENDS ${PROJECT_SOURCE_DIR}/tools/web/subset_fonts.py ${texts} ${code}
-    COMMENT "Cutting the fonts down to the characters the game writes"
-    VERBATIM)
-  add_custom_target(web_fonts DEPENDS ${fonts}/stamp)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER;HTML" "")
+  set(page ${PROJECT_BINARY_DIR}/${arg_FOLDER})
   add_dependencies(${target} web_fonts)
 
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${fonts}/stamp ${assets})
-  # SDL's sound calls these from its inline JavaScript, which can't ask for them itself. A file keeps their "$" from
-  # the shell.
-  file(WRITE ${PROJECT_BINARY_DIR}/sdl_library_functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web_fonts}/stamp ${assets})
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${page})
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web
@@ -67,16 +71,15 @@ function(dustwell_page target)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_BINARY_DIR}/sdl_library_functions.json
     -sEXPORTED_RUNTIME_METHODS=[FS]
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file ${fonts}/files@/fonts")
+    "SHELL:--preload-file ${web_fonts}/files@/fonts")
   # The page around the game, copied again whenever it changes.
-  set(shell ${PROJECT_SOURCE_DIR}/packaging/web/index.html)
   set(icon ${PROJECT_SOURCE_DIR}/assets/art/title/app_icon.svg)
   add_custom_command(
     OUTPUT ${page}/index.html ${page}/icon.svg
-    COMMAND ${CMAKE_COMMAND} -E copy ${shell} ${page}/index.html
+    COMMAND ${CMAKE_COMMAND} -E copy ${arg_HTML} ${page}/index.html
     COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${page}/icon.svg
-    DEPENDS ${shell} ${icon}
+    DEPENDS ${arg_HTML} ${icon}
     VERBATIM)
-  add_custom_target(web_shell ALL DEPENDS ${page}/index.html ${page}/icon.svg)
-  add_dependencies(${target} web_shell)
+  add_custom_target(${target}_shell ALL DEPENDS ${page}/index.html ${page}/icon.svg)
+  add_dependencies(${target} ${target}_shell)
 endfunction()
