@@ -94,7 +94,7 @@ std::vector<ShapedGlyph> InVisualOrder(Glyphs line) {
   if (glyphs.empty()) return glyphs;
   const auto deepest = std::max_element(glyphs.begin(), glyphs.end(),
                                         [](const ShapedGlyph& a, const ShapedGlyph& b) { return a.level < b.level; });
-  for (int level = deepest->level; level > 0; --level) {
+  for (std::int8_t level = deepest->level; level > 0; --level) {
     const auto deepEnough = [&](const ShapedGlyph& glyph) { return glyph.level >= level; };
     for (auto end = glyphs.begin(); end != glyphs.end();) {
       const auto begin = std::find_if(end, glyphs.end(), deepEnough);
