@@ -36,10 +36,14 @@ def characters(texts: pathlib.Path, code: pathlib.Path) -> set[int]:
 def font_table(code: pathlib.Path) -> tuple[list[tuple[str, int]], list[str]]:
     """The (file, face) pairs and the folders of the game's font table."""
     source = (code / FONT_TABLE).read_text(encoding="utf-8")
-    files = [(name, int(face or 0)) for name, face in re.findall(r'\{"([^"]+\.tt[fc])"(?:,\s*(\d+))?\}', source)]
+    table = re.search(r"kFiles\{\{(.*?)\}\};", source, re.DOTALL)
+    table = table.group(1) if table else ""
+    files = [(name, int(face or 0)) for name, face in re.findall(r'\{"([^"]+\.tt[fc])"(?:,\s*(\d+))?\}', table)]
     folders = re.findall(r'"(/usr/share/fonts[^"]*)"', source)
-    if not files or not folders:
-        sys.exit(f"subset_fonts: no font table in {code / FONT_TABLE}")
+    # Every font file named in the table must be a row that was understood, or the page would lack that font.
+    named = re.findall(r'"([^"]+\.(?:ttf|ttc|otf))"', table)
+    if not files or not folders or len(named) != len(files):
+        sys.exit(f"subset_fonts: the font table in {code / FONT_TABLE} is not as expected")
     return files, folders
 
 

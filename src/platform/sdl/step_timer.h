@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 #include "platform/engine/engine.h"
@@ -26,11 +27,16 @@ class StepTimer {
   /// none when the frame has come more than half a step early. A display of about 60 Hz gets one step a frame, and
   /// a faster one a step every frame or two.
   int TakeDueSteps() {
-    const auto now = Clock::now();
-    if (now + kStep / 2 < due_) return 0;
-    const auto steps = now < due_ ? 1 : 1 + (now - due_) / kStep;
+    const auto steps = StepsDue(std::chrono::duration<double>(Clock::now() - due_) / kStep);
     due_ += steps * kStep;
-    return static_cast<int>(std::min<Clock::rep>(steps, kMostStepsPerFrame));
+    return static_cast<int>(std::min<std::int64_t>(steps, kMostStepsPerFrame));
+  }
+
+  /// The steps that `TakeDueSteps` owes a frame that comes `late` steps after the next step was due (negative when
+  /// early), before the most a frame may run is taken from them.
+  static std::int64_t StepsDue(double late) {
+    if (late < -0.5) return 0;
+    return late < 0 ? 1 : 1 + static_cast<std::int64_t>(late);
   }
 
   /// Forgets the time that has passed.
